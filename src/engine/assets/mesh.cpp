@@ -1,0 +1,45 @@
+#include "engine/assets/mesh.h"
+
+#include <algorithm>
+
+#include "engine/core/fault.h"
+
+namespace engine {
+
+void Mesh::AddSubMesh(std::span<const std::uint32_t> triangles) {
+    const std::vector<std::uint32_t> added(triangles.begin(), triangles.end());
+    subMeshes.push_back({static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(added.size())});
+    indices.insert(indices.end(), added.begin(), added.end());
+    ++revision_;
+}
+
+std::span<const std::uint32_t> Mesh::Triangles(int subMesh) const {
+    const SubMesh& run = At(subMeshes, subMesh);
+    return std::span(indices).subspan(run.firstIndex, run.indexCount);
+}
+
+int Mesh::BlendShapeIndex(std::string_view shapeName) const {
+    const auto found = std::ranges::find(blendShapes, shapeName, &BlendShape::name);
+    return found == blendShapes.end() ? -1 : static_cast<int>(found - blendShapes.begin());
+}
+
+void Mesh::RecalculateNormals() {
+    normals.assign(positions.size(), Vec3());
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const auto corner = [&](std::size_t i) { return At(positions, indices[first + i]); };
+        const Vec3 face = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+        for (std::size_t i = 0; i < 3; ++i) normals[indices[first + i]] += face;
+    }
+    for (Vec3& normal : normals) {
+        const float length = glm::length(normal);
+        normal = length > 0 ? normal / length : kUp;
+    }
+}
+
+void Mesh::Apply() {
+    bounds_ = {};
+    for (const Vec3& position : positions) bounds_.Enclose(position);
+    ++revision_;
+}
+
+}  // namespace engine
