@@ -13,3 +13,13 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-p
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
+
+option(TARNWICK_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+if(TARNWICK_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    # Instrumented code sets off g++'s flow warnings falsely; the release build is the judge of warnings.
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -w)
+    add_link_options(${sanitizers} -rdynamic)
+    add_library(sanitizer_support OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_support.cpp)
+    set(TARNWICK_PROGRAM_SUPPORT sanitizer_support)
+endif()
