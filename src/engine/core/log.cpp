@@ -30,7 +30,7 @@ Journal& TheJournal() {
 }
 
 spdlog::level::level_enum Severity(LogLevel level) {
-    return level == LogLevel::Info ? spdlog::level::info
+    return level == LogLevel::Info      ? spdlog::level::info
            : level == LogLevel::Warning ? spdlog::level::warn
                                         : spdlog::level::err;
 }

@@ -1,0 +1,7 @@
+#include "scenes/catalogue.h"
+
+namespace scenes {
+
+void AddScenes(World& /*world*/) {}
+
+}  // namespace scenes

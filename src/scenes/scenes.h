@@ -1,0 +1,10 @@
+// What every scene starts from. A scene is a function that makes objects and wires their components together.
+#pragma once
+
+#include "game/game.h"
+
+namespace scenes {
+
+using namespace game;  // NOLINT(google-build-using-namespace): scenes are written in the game's words
+
+}  // namespace scenes
