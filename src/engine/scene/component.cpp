@@ -21,15 +21,15 @@ void Component::DestroyComponent() {
     World::Current().lifetimes_->Doom(*this);
 }
 
-void Component::CallAfter(float seconds, Method method) {
+void Component::Schedule(float seconds, Method method) {
     World::Current().scheduler_->CallAfter(*this, seconds, method);
 }
 
-void Component::CancelCall(Method method) {
+void Component::Unschedule(Method method) {
     World::Current().scheduler_->CancelCalls(*this, method);
 }
 
-bool Component::IsCallPending(Method method) const {
+bool Component::IsScheduled(Method method) const {
     return World::Current().scheduler_->IsCallPending(*this, method);
 }
 

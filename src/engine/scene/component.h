@@ -45,16 +45,16 @@ protected:
     /// Calls `method` after so much scaled time, even if the object is inactive by then.
     template <class Self>
     void CallAfter(float seconds, void (Self::*method)()) {
-        CallAfter(seconds, static_cast<Method>(method));
+        Schedule(seconds, static_cast<Method>(method));
     }
     /// Cancels every pending call of `method`.
     template <class Self>
     void CancelCall(void (Self::*method)()) {
-        CancelCall(static_cast<Method>(method));
+        Unschedule(static_cast<Method>(method));
     }
     template <class Self>
     bool IsCallPending(void (Self::*method)()) const {
-        return IsCallPending(static_cast<Method>(method));
+        return IsScheduled(static_cast<Method>(method));
     }
 
     /// Runs it to its first wait. It ends when the object is deactivated, so on an inactive one it never begins.
@@ -100,9 +100,9 @@ private:
     virtual void OnUpdate() { life_->unusedTicks |= kUpdate; }
     virtual void OnLateUpdate() { life_->unusedTicks |= kLateUpdate; }
 
-    void CallAfter(float seconds, Method method);
-    void CancelCall(Method method);
-    bool IsCallPending(Method method) const;
+    void Schedule(float seconds, Method method);
+    void Unschedule(Method method);
+    bool IsScheduled(Method method) const;
 
     Transient<Life> life_;
     std::unique_ptr<Component> (*clone_)(const Component&) = nullptr;
