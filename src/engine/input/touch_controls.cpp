@@ -1,0 +1,35 @@
+#include "engine/input/touch_controls.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+
+namespace engine {
+
+TouchControls::TouchControls() : input_(Service<Input>()) {}
+
+bool TouchControls::Any(bool (KeyStates::*test)(Key) const, Key key) const {
+    if (key == Key::None) return false;
+    const KeyStates& clicks = input_.CapturedButtons();
+    const KeyStates& device = IsMouseButton(key) ? clicks : input_.Keys();
+    return (device.*test)(key) || (screenKeys_.*test)(key) || (key == clickKey_ && (clicks.*test)(Key::MouseLeft));
+}
+
+float TouchControls::GetAxis(Axis axis) const {
+    if (axis == Axis::MouseX || axis == Axis::MouseY) {
+        const Vec2 look = look_ + input_.CapturedLook();
+        return axis == Axis::MouseX ? look.x : look.y;
+    }
+    const Vec2 move = stick_ + Vec2(input_.GetAxis(Axis::Horizontal), input_.GetAxis(Axis::Vertical));
+    return (axis == Axis::Horizontal ? move.x : move.y) / std::max(glm::length(move), 1.0f);
+}
+
+void TouchControls::HoldKey(Key key) {
+    screenKeys_.Set(key, ++At(holders_, key) > 0);
+}
+
+void TouchControls::ReleaseKey(Key key) {
+    screenKeys_.Set(key, --At(holders_, key) > 0);
+}
+
+}  // namespace engine
