@@ -4,12 +4,25 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/core/fault.h"
+#include "art/kit/canvas.h"
+#include "art/kit/model.h"
 
 namespace art {
 
 Output::Output(std::string assetsFolder, std::string dataFolder)
     : assetsFolder_(std::move(assetsFolder)), dataFolder_(std::move(dataFolder)) {}
+
+void Output::Write(std::string_view path, const Model& model) const {
+    try {
+        WriteBytes(path, EncodeGlb(model));
+    } catch (const engine::Fault& fault) {
+        throw engine::FatalError(std::string(path) + ": " + fault.what());
+    }
+}
+
+void Output::Write(std::string_view path, const Canvas& picture) const {
+    WriteBytes(path, picture.EncodePng());
+}
 
 void Output::WriteBytes(std::string_view path, std::span<const std::uint8_t> bytes) const {
     WriteText(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
