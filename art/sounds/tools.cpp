@@ -51,7 +51,7 @@ Signal Trumpet() {
     call.Add(0.13f, Brass(0.11f, Glide(470, 523, 0.02f)));
     const Curve lastNote = {{0, 570}, {0.05f, 659}, {0.6f, 665}, {0.85f, 480}};
     call.Add(0.26f, Brass(0.85f, Wobble(lastNote, 7, {{0.1f, 0}, {0.6f, 0.035f}})));
-    return (call + call.BandPass(1400, 2)).Driven(2).InRoom(0.4f, 0.15f);
+    return (call + call.BandPass(1400, 2)).Driven(2).HighPass(150).InRoom(0.4f, 0.15f);
 }
 
 Signal Slingshot() {

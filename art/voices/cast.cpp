@@ -44,7 +44,7 @@ Signal ThroughLoudspeaker(const Signal& speech) {
 constexpr Actor kCast[] = {
     {"male", register_cmu_us_rms, 0.88f, 1, false, InPerson},
     {"female", register_cmu_us_slt, 0.95f, 1.3f, false, InPerson},
-    {"robot", register_cmu_us_kal16, 1, 1, true, ThroughCircuits},
+    {"robot", register_cmu_us_kal16, 1.15f, 1, true, ThroughCircuits},
     {"tannoy", register_cmu_us_slt, 1.05f, 1.15f, false, ThroughLoudspeaker},
 };
 

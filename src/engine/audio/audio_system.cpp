@@ -39,7 +39,13 @@ Vec2 AudioSystem::StereoLevel() const {
     return mixer_ ? mixer_->RecentLevel() : Vec2();
 }
 
-void AudioSystem::OnFrameStart() {
+void AudioSystem::OnFrameEnd() {
+    // In this order, so that a sound started at any point of the frame is heard from its first sample.
+    if (mixer_) UpdateMixer();
+    AdvancePlaybacks();
+}
+
+void AudioSystem::AdvancePlaybacks() {
     for (Playback& playback : playbacks_) {
         if (IsHeld(*playback.source)) continue;
         playback.position += Time().unscaledDelta * PitchOf(*playback.source);
@@ -53,8 +59,7 @@ void AudioSystem::OnFrameStart() {
     });
 }
 
-void AudioSystem::OnFrameEnd() {
-    if (!mixer_) return;
+void AudioSystem::UpdateMixer() {
     for (Playback& playback : playbacks_) {
         const ChannelSettings settings = SettingsOf(playback);
         if (playback.channel) {

@@ -57,8 +57,9 @@ private:
         bool Loops() const { return role == Role::Clip && source->loop; }
     };
 
-    void OnFrameStart() override;
     void OnFrameEnd() override;
+    void UpdateMixer();
+    void AdvancePlaybacks();
 
     void Start(AudioSource& source, std::shared_ptr<const Sound> sound, Role role);
     void Stop(const AudioSource& source, Role role);
