@@ -1,0 +1,138 @@
+#include "platform/desktop/window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "platform/application.h"
+#include "platform/desktop/input_events.h"
+
+namespace platform {
+namespace {
+
+using engine::FatalError;
+using engine::Int2;
+
+constexpr Int2 kSmallestWindow{320, 180};
+
+// The renderer multisamples in targets of its own, so the window does not.
+constexpr std::pair<SDL_GLattr, int> kContextAttributes[] = {
+    {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+    {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
+    {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+    {SDL_GL_RED_SIZE, 8},
+    {SDL_GL_GREEN_SIZE, 8},
+    {SDL_GL_BLUE_SIZE, 8},
+    {SDL_GL_DEPTH_SIZE, 24},
+    {SDL_GL_STENCIL_SIZE, 8},
+};
+
+template <class T>
+T* RequireGraphics(T* made) {
+    if (!made) throw FatalError(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
+    return made;
+}
+
+SDL_Window* OpenWindow(const std::string& title, Int2 size) {
+    for (const auto& [attribute, value] : kContextAttributes) SDL_GL_SetAttribute(attribute, value);
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+/// Finding no display, SDL falls back without a word on a driver whose windows nobody can see.
+bool FellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+bool IsFullScreenShortcut(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    const SDL_Keysym& key = event.key.keysym;
+    return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT));
+}
+
+Int2 SizeInPoints(SDL_Window* window) {
+    Int2 size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // the same road to the driver as off screen, and as on a phone
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw FatalError(fmt::format("cannot open a window: {}", SDL_GetError()));
+    if (FellBackOnNoDisplay()) {
+        SDL_Quit();
+        throw FatalError("cannot open a window: there is no display");
+    }
+    SDL_StopTextInput();
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const std::string& title, Int2 size, bool fullScreen)
+    : window_(RequireGraphics(OpenWindow(title, size)), SDL_DestroyWindow),
+      context_(RequireGraphics(SDL_GL_CreateContext(window_.get())), SDL_GL_DeleteContext) {
+    const Int2 smallest = glm::min(size, kSmallestWindow);
+    SDL_SetWindowMinimumSize(window_.get(), smallest.x, smallest.y);
+    SetFullScreen(fullScreen);
+    SetVerticalSync(true);
+}
+
+void Window::DeliverEvents(engine::World& world) {
+    auto& input = world.Service<engine::Input>();
+    CapturePointer(input.IsPointerCaptured());
+
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            world.Service<Application>().Quit();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SetFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.SetFocus(false);
+        } else if (IsFullScreenShortcut(event)) {
+            SetFullScreen(!IsFullScreen());
+        } else {
+            FeedInput(event, {SizeInPoints(window_.get()), Size()}, input);
+        }
+    }
+}
+
+void Window::CapturePointer(bool captured) {
+    if (std::exchange(pointerCaptured_, captured) == captured) return;
+    SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+Int2 Window::Size() const {
+    Int2 size;
+    SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+bool Window::IsMinimised() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool Window::IsFullScreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::SetFullScreen(bool fullScreen) {
+    SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::SetVerticalSync(bool synced) {
+    SDL_GL_SetSwapInterval(synced ? 1 : 0);
+}
+
+}  // namespace platform
