@@ -27,6 +27,9 @@ struct AnimationTrack {
 
     /// Holds the first and the last value outside the keys. A rotation comes out normalised.
     Vec4 Sample(float time) const;
+    bool SharesTarget(const AnimationTrack& other) const {
+        return channel == other.channel && node == other.node && property == other.property;
+    }
 };
 
 struct AnimationEvent {
