@@ -137,6 +137,10 @@ Ref<Object> World::FindTemplate(std::string_view path) const {
     return {};
 }
 
+std::span<Object* const> World::Templates() const {
+    return lifetimes_->TemplateRoot().Children();
+}
+
 std::size_t World::ObjectCount() const {
     return lifetimes_->ObjectCount();
 }

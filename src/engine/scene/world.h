@@ -60,6 +60,7 @@ public:
     /// With a `path`, `FindTemplate` finds it.
     Object& NewTemplate(std::string name, std::string path = "");
     Ref<Object> FindTemplate(std::string_view path) const;
+    std::span<Object* const> Templates() const;
 
     std::span<Object* const> TopLevelObjects() const { return SceneRoot().Children(); }
     std::size_t ObjectCount() const;
