@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/color.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layer.h"
+
+namespace engine {
+
+class Texture;
+
+inline constexpr std::string_view kMainCameraTag = "MainCamera";
+
+/// Looks along its object's Z axis while it is running. Screen points are in pixels from the bottom-left corner of
+/// the window, or of the target texture.
+class Camera final : public Component {
+public:
+    enum class Clear {
+        Background,  ///< hides every camera of lower depth
+        DepthOnly    ///< draws over their picture, and never sinks into it: for first-person hands
+    };
+
+    Camera() : Component(WakeOrder::Engine) {}
+
+    float fieldOfView = 60;  ///< degrees from the bottom of the picture to the top
+    float nearClip = 0.1f;
+    float farClip = 500;
+    LayerMask layers = LayerMask::All();
+    float depth = 0;  ///< lower is drawn first; of equals, the one enabled first
+    Clear clear = Clear::Background;
+    Color background = Rgb(0x9FD4FF);
+    std::shared_ptr<Texture> targetTexture;  ///< from `Texture::RenderTarget`; none for the window
+
+    /// The first running camera whose object is tagged `kMainCameraTag`; empty when there is none.
+    static Ref<Camera> Main();
+
+    Int2 PixelSize() const;
+    /// From the world into clip space.
+    Mat4 ViewProjection() const;
+
+    /// Starts on the near plane.
+    Ray ScreenPointToRay(Vec2 point) const;
+    /// Its z is the distance in front of the camera, negative behind it.
+    Vec3 WorldToScreenPoint(Vec3 point) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Half the picture's width and height, one metre ahead.
+    Vec2 HalfExtent() const;
+};
+
+}  // namespace engine

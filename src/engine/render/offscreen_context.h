@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+
+/// An OpenGL ES 3.0 context that needs no window or display, current on this thread for as long as it lives.
+class OffscreenContext {
+public:
+    /// A `FatalError` where the machine has no OpenGL ES 3.
+    OffscreenContext();
+    ~OffscreenContext();
+    OffscreenContext(const OffscreenContext&) = delete;
+    OffscreenContext& operator=(const OffscreenContext&) = delete;
+
+private:
+    void* display_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace engine

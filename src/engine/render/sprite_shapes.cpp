@@ -1,0 +1,93 @@
+#include "engine/render/sprite_shapes.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "engine/assets/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSide = 128;
+constexpr float kPixel = 2.0f / kSide;
+
+// Each painter gives the colour at a point of the square from -1 to 1.
+
+/// Opaque where `distance`, to the shape's edge, is negative.
+Color Solid(float distance, float shade = 1) {
+    return {Vec3(shade), SmoothStep(kPixel, -kPixel, distance)};
+}
+
+float ToCloud(Vec2 p) {
+    constexpr int kLumps = 7;
+    float distance = glm::length(p) - 0.6f;
+    for (int i = 0; i < kLumps; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / kLumps;
+        const float radius = i % 2 == 0 ? 0.4f : 0.33f;
+        distance = std::min(distance, glm::distance(p, 0.54f * Vec2(std::cos(angle), std::sin(angle))) - radius);
+    }
+    return distance;
+}
+
+Color Puff(Vec2 p) {
+    const float lit = SmoothStep(0.06f, -0.06f, ToCloud(p + Vec2(0.1f, -0.22f)));
+    return Solid(ToCloud(p), Lerp(0.84f, 1.0f, lit));
+}
+
+Color Glow(Vec2 p) {
+    return WithAlpha(kWhite, SmoothStep(1, 0.15f, glm::length(p)));
+}
+
+/// The distance to a star with so many points, whose notches lie at the radius `inner`.
+float ToStar(Vec2 p, int points, float outer, float inner) {
+    const float half = kPi / static_cast<float>(points);
+    const float angle = std::abs(Repeat(std::atan2(p.x, p.y) + half, 2 * half) - half);
+    const Vec2 fromTip = glm::length(p) * Vec2(std::sin(angle), std::cos(angle)) - Vec2(0, outer);
+    const Vec2 edge = inner * Vec2(std::sin(half), std::cos(half)) - Vec2(0, outer);
+    const float distance = glm::distance(fromTip, edge * Clamp01(glm::dot(fromTip, edge) / glm::dot(edge, edge)));
+    return edge.x * fromTip.y > edge.y * fromTip.x ? distance : -distance;
+}
+
+Color Star(Vec2 p) {
+    const float distance = ToStar(p, 5, 0.82f, 0.38f) - 0.13f;
+    return Solid(distance, Lerp(0.8f, 1.0f, SmoothStep(-0.08f, -0.11f, distance)));
+}
+
+Color Spark(Vec2 p) {
+    return Solid(ToStar(p, 4, 0.9f, 0.18f) - 0.04f);
+}
+
+Color Ring(Vec2 p) {
+    return Solid(std::abs(glm::length(p) - 0.87f) - 0.08f);
+}
+
+Color Drop(Vec2 p) {
+    const float highlight = SmoothStep(0.34f, 0.24f, glm::distance(p, Vec2(-0.3f, 0.35f)));
+    return Solid(glm::length(p) - 0.95f, Lerp(0.84f + 0.06f * p.y, 1.0f, highlight));
+}
+
+Color Square(Vec2 p) {
+    return Solid(std::max(std::abs(p.x), std::abs(p.y)) - 0.9f);
+}
+
+constexpr std::array kPainters{Puff, Glow, Star, Spark, Ring, Drop, Square};
+
+void Paint(Texture& texture, Color (*painter)(Vec2)) {
+    texture.wrap = TextureWrap::Clamp;
+    texture.mipmaps = false;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) texture.image.SetPixel(x, y, painter((Vec2(x, y) + 0.5f) * kPixel - 1.0f));
+    }
+}
+
+}  // namespace
+
+const Texture& TextureOf(SpriteShape shape) {
+    static std::array<std::optional<Texture>, kPainters.size()> textures;
+    const auto index = static_cast<std::size_t>(shape);
+    if (!textures[index]) Paint(textures[index].emplace(kSide, kSide), kPainters[index]);
+    return *textures[index];
+}
+
+}  // namespace engine
