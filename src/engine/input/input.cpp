@@ -21,6 +21,7 @@ Axis AxisFromName(std::string_view name) {
 }
 
 void Input::SetKey(Key key, bool down) {
+    fingerInUse_ = false;
     keys_.Set(key, down);
     if (!IsMouseButton(key)) return;
     if (down && IsPointerCaptured()) {
@@ -35,6 +36,7 @@ void Input::SetKey(Key key, bool down) {
 
 void Input::MoveMouse(Vec2 position, Vec2 motion) {
     mouseInUse_ = true;
+    fingerInUse_ = false;
     next_.mousePosition = position;
     next_.mouseLook += motion * kLookPerMousePixel;
     if (IsPointerCaptured()) {
@@ -46,6 +48,7 @@ void Input::MoveMouse(Vec2 position, Vec2 motion) {
 
 void Input::Touch(PointerId finger, PointerPhase phase, Vec2 position) {
     mouseInUse_ = false;
+    fingerInUse_ = true;
     if (phase == PointerPhase::Down && down_.empty()) firstFinger_ = finger;
     if (firstFinger_ == finger) {
         const bool down = phase == PointerPhase::Down || phase == PointerPhase::Move;

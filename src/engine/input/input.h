@@ -60,6 +60,8 @@ public:
 
     /// What the fingers, and the mouse while it is free, did since the last frame, in order.
     std::span<const PointerEvent> PointerEvents() const { return now_.events; }
+    /// The screen was touched more lately than a key or the mouse.
+    bool IsFingerInUse() const { return fingerInUse_; }
     /// Where a free mouse is. Nothing while it is captured, or if a finger was used last.
     std::optional<Vec2> Hover() const;
     /// The mouse's buttons, counting only presses made while the pointer was captured.
@@ -103,6 +105,7 @@ private:
     std::optional<PointerId> firstFinger_;
     int freers_ = 0;
     bool mouseInUse_ = false;
+    bool fingerInUse_ = false;
     bool cursorLocked_ = false;
     bool freedByTab_ = false;
     bool focused_ = true;

@@ -37,6 +37,7 @@ public:
     bool Held(Key key) const { return held_[Bit(key)]; }
     bool Pressed(Key key) const { return pressed_[Bit(key)]; }
     bool Released(Key key) const { return released_[Bit(key)]; }
+    bool AnyPressed() const { return pressed_.any(); }
 
     /// Notes a change, which shows after the next `Advance`. Repeats are ignored.
     void Set(Key key, bool down);

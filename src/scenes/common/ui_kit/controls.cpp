@@ -1,0 +1,151 @@
+#include <algorithm>
+
+#include "engine/ui/controls/press_look.h"
+#include "scenes/common/ui_kit/ui_kit.h"
+
+namespace scenes::ui {
+namespace {
+
+class HiddenFromFingers final : public Widget {
+    void Embellish(UiState& state) const override {
+        if (Service<Input>().IsFingerInUse()) state.tint.w = 0;
+    }
+};
+
+/// A word on a plate that is as wide as the word needs.
+Object& AddTag(Object& parent, std::string name, const Anchoring& at, Sprite plate, Color plateColor, float padding) {
+    Object& tag = AddImage(parent, std::move(name), at, std::move(plate), plateColor).GetObject();
+    tag.Get<UiRect>()->ignoreLayout = true;
+    tag.Add<LayoutGroup>(Flow::Row, 0.0f, Vec2(padding, 0)).fitWidth = true;
+    return tag;
+}
+
+/// Makes a label as wide as its text, for a layout group to place.
+Label& Snug(Label& label) {
+    label.minFontSize = 0;
+    label.fitWidth = true;
+    return label;
+}
+
+void AddCaption(Object& button, const std::string& caption, float diameter) {
+    const float size = std::clamp(diameter * 0.18f, 14.0f, 18.0f);
+    const Anchoring at = Centered(anchor::kBottom, {0, -1}, {0, size + 9});
+    Object& tag = AddTag(button, "Caption", at, ShapeSprite(Shape::Capsule), kNavy, 11);
+    Snug(AddLabel(tag, caption, Sized(0, size), size));
+}
+
+Object& AddRoundFace(Object& parent, std::string name, const Anchoring& at, const ButtonFace& face) {
+    constexpr Vec2 kOnTheRim{0.87f, 0.87f};
+    Object& button = AddBadge(parent, std::move(name), at, face.tone, face.icon).GetObject();
+    button.Add<PressLook>();
+    if (!face.caption.empty()) AddCaption(button, face.caption, at.size.y);
+    AddKeyHint(button, face.key, kOnTheRim);
+    return button;
+}
+
+Button& MakeClickable(Object& element, Key shortcut) {
+    auto& button = element.Add<Button>();
+    button.shortcut = shortcut;
+    return button;
+}
+
+}  // namespace
+
+void AddKeyHint(Object& button, Key key, Vec2 place) {
+    if (key == Key::None) return;
+    const std::string caption(KeyCaption(key));
+    Object& cap = AddTag(button, "Key", Centered(place, {}, {0, 24}), ShapeSprite(Shape::KeyCap), engine::kWhite, 7);
+    cap.Add<HiddenFromFingers>();
+    Label& label = AddLabel(cap, caption, Sized(10, 24), 13, kNavy);
+    label.GetObject().SetLocalPosition({0, 1, 0});
+    label.bold = true;
+    label.minFontSize = 0;
+    label.fitWidth = caption.size() > 1;
+}
+
+KeyButton& AddActionButton(Object& parent, std::string name, const Anchoring& at, const ButtonFace& face) {
+    return AddRoundFace(parent, std::move(name), at, face).Add<KeyButton>(face.key);
+}
+
+Button& AddRoundButton(Object& parent, std::string name, const Anchoring& at, const ButtonFace& face) {
+    return MakeClickable(AddRoundFace(parent, std::move(name), at, face), face.key);
+}
+
+Button& AddMenuButton(Object& parent, std::string name, const Anchoring& at, const ButtonFace& face) {
+    const float height = at.size.y;
+    const bool pale = face.tone == Tone::White;
+    Object& button = AddImage(parent, std::move(name), at, BarSprite(face.tone)).GetObject();
+    button.Add<PressLook>().pressed.scale = 0.95f;
+
+    const float side = height * 0.28f;
+    const float lip = height * 0.09f;
+    const float iconRoom = face.icon ? height * 0.56f : 0;
+    if (face.icon) {
+        const Vec2 place = face.caption.empty() ? anchor::kMiddle : anchor::kLeft;
+        const Vec2 offset(face.caption.empty() ? 0 : side + iconRoom / 2, lip / 2);
+        AddIcon(button, face.icon, Centered(place, offset, Vec2(iconRoom)), iconRoom, pale ? kNavy : engine::kWhite);
+    }
+    const Anchoring room = Inset(side + iconRoom, lip, side, 0);
+    if (pale) {
+        AddLabel(button, face.caption, room, height * 0.4f, kNavy);
+    } else {
+        AddTitle(button, face.caption, room, height * 0.4f, face.tone);
+    }
+    AddKeyHint(button, face.key, {0.9f, 0.97f});
+    return MakeClickable(button, face.key);
+}
+
+Slider& AddSlider(Object& parent, std::string name, const Anchoring& at, Tone tone) {
+    constexpr float kTrackWidth = 16;
+    Object& element = NewElement(parent, std::move(name), at);
+    auto& slider = element.Add<Slider>();
+    slider.vertical = at.size.y > at.size.x && at.anchorMin.x == at.anchorMax.x;
+
+    const Anchoring across{.anchorMin = anchor::kLeft, .anchorMax = anchor::kRight, .size = {0, kTrackWidth}};
+    const Anchoring upright{.anchorMin = anchor::kBottom, .anchorMax = anchor::kTop, .size = {kTrackWidth, 0}};
+    slider.fill = AddProgressBar(element, "Track", slider.vertical ? upright : across, tone);
+    slider.fill->GetObject().Get<UiRect>()->Set(Inset(2));
+    if (slider.vertical) slider.fill->fill = ImageFill::Vertical;
+
+    const float knob = slider.vertical ? at.size.x : at.size.y;
+    slider.handle = AddImage(element, "Handle", Sized(knob, knob), ShapeSprite(Shape::Knob)).GetObject().Get<UiRect>();
+    slider.handle->GetObject().Add<PressLook>().pressed = {engine::kWhite, 1.15f};
+    return slider;
+}
+
+ScrollView& AddScrollList(Object& parent, std::string name, const Anchoring& at, Flow flow, float spacing) {
+    constexpr float kPadding = 14;  // room for the items' shadows, and for the thumb
+    constexpr float kThumbWidth = 6;
+    Object& window = NewElement(parent, std::move(name), at);
+    auto& view = window.Add<ScrollView>();
+    view.vertical = flow != Flow::Row;
+
+    const Vec2 start = view.vertical ? anchor::kTop : anchor::kLeft;
+    const Anchoring edge{view.vertical ? anchor::kTopLeft : anchor::kBottomLeft,
+                         view.vertical ? anchor::kTopRight : anchor::kTopLeft, start};
+    view.content = NewElement(window, "Content", edge);
+    auto& group = view.content->Add<LayoutGroup>(flow, spacing, Vec2(kPadding));
+    (view.vertical ? group.fitHeight : group.fitWidth) = true;
+
+    const Anchoring side =
+        view.vertical ? Pinned(anchor::kRight, {}, {kThumbWidth, 0}) : Pinned(anchor::kBottom, {}, {0, kThumbWidth});
+    view.thumb = AddImage(window, "Thumb", side, ShapeSprite(Shape::Capsule), kSteel).GetObject().Get<UiRect>();
+    return view;
+}
+
+LookArea& AddLookArea(Object& parent) {
+    Object& area = NewElement(parent, "Look Area");
+    area.SetSiblingIndex(0);
+    return area.Add<LookArea>();
+}
+
+// A thumb that lands a little beside the ring still finds the stick.
+Stick& AddMoveStick(Object& parent) {
+    Object& element = NewElement(parent, "Move Stick", Centered(anchor::kBottomLeft, {136, 130}, Vec2(250)));
+    auto& stick = element.Add<Stick>();
+    AddImage(element, "Base", Sized(160, 160), ShapeSprite(Shape::StickBase));
+    stick.knob = AddImage(element, "Knob", Sized(72, 72), ShapeSprite(Shape::Knob)).GetObject();
+    return stick;
+}
+
+}  // namespace scenes::ui

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string_view>
+
+namespace scenes::ui {
+
+/// A white symbol: a character that any label can show, or a picture of our own where the icon font has none.
+struct Icon {
+    std::string_view glyph{};
+    std::string_view picture{};  ///< ui/icon_NAME.png
+
+    constexpr explicit operator bool() const { return !glyph.empty() || !picture.empty(); }
+};
+
+namespace icon {
+
+inline constexpr Icon kDollar{"$"};
+inline constexpr Icon kAirplane{"\uF01D"};
+inline constexpr Icon kAlert{"\uF026"};
+inline constexpr Icon kArrowLeft{"\uF04D"};
+inline constexpr Icon kArrowRight{"\uF054"};
+inline constexpr Icon kBriefcase{"\uF0D6"};
+inline constexpr Icon kCart{"\uF110"};
+inline constexpr Icon kCash{"\uF116"};
+inline constexpr Icon kCheck{"\uF12C"};
+inline constexpr Icon kChevronLeft{"\uF141"};
+inline constexpr Icon kChevronRight{"\uF142"};
+inline constexpr Icon kClock{"\uF150"};
+inline constexpr Icon kClose{"\uF156"};
+inline constexpr Icon kDice{"\uF1CE"};
+inline constexpr Icon kDownload{"\uF1DA"};
+inline constexpr Icon kExit{"\uF206"};
+inline constexpr Icon kEye{"\uF208"};
+inline constexpr Icon kFlash{"\uF241"};
+inline constexpr Icon kFolder{"\uF24B"};
+inline constexpr Icon kGamepad{"\uF297"};
+inline constexpr Icon kGift{"\uF2A1"};
+inline constexpr Icon kGrab{"\uF1B7"};
+inline constexpr Icon kHanger{"\uF2C8"};
+inline constexpr Icon kHeart{"\uF2D1"};
+inline constexpr Icon kHome{"\uF2DC"};
+inline constexpr Icon kLock{"\uF33E"};
+inline constexpr Icon kOffline{"\uF5AA"};
+inline constexpr Icon kPalette{"\uF3D8"};
+inline constexpr Icon kPassenger{"\uF64C"};
+inline constexpr Icon kPause{"\uF3E4"};
+inline constexpr Icon kPerson{"\uF004"};
+inline constexpr Icon kPlay{"\uF40A"};
+inline constexpr Icon kRestart{"\uF459"};
+inline constexpr Icon kSad{"\uF1F8"};
+inline constexpr Icon kSave{"\uF193"};
+inline constexpr Icon kSearch{"\uF349"};
+inline constexpr Icon kSell{"\uF4F9"};
+inline constexpr Icon kShield{"\uF483"};
+inline constexpr Icon kShirt{"\uF53F"};
+inline constexpr Icon kSkip{"\uF211"};
+inline constexpr Icon kStar{"\uF4CE"};
+inline constexpr Icon kTakeOff{"\uF5D5"};
+inline constexpr Icon kTarget{"\uF4FE"};
+inline constexpr Icon kTrophy{"\uF538"};
+inline constexpr Icon kVideo{"\uF381"};
+
+inline constexpr Icon kDoorClosed{.picture = "door_closed"};
+inline constexpr Icon kDoorOpen{.picture = "door_open"};
+inline constexpr Icon kPunch{.picture = "fist"};
+inline constexpr Icon kSlap{.picture = "palm"};
+inline constexpr Icon kSlingshot{.picture = "slingshot"};
+inline constexpr Icon kThrow{.picture = "throw"};
+
+}  // namespace icon
+}  // namespace scenes::ui
