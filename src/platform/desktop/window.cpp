@@ -83,7 +83,7 @@ Window::Window(const std::string& title, Int2 size, bool fullScreen)
     const Int2 smallest = glm::min(size, kSmallestWindow);
     SDL_SetWindowMinimumSize(window_.get(), smallest.x, smallest.y);
     SetFullScreen(fullScreen);
-    SetVerticalSync(true);
+    SDL_GL_SetSwapInterval(1);
 }
 
 void Window::DeliverEvents(engine::World& world) {
@@ -129,10 +129,6 @@ bool Window::IsFullScreen() const {
 
 void Window::SetFullScreen(bool fullScreen) {
     SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
-void Window::SetVerticalSync(bool synced) {
-    SDL_GL_SetSwapInterval(synced ? 1 : 0);
 }
 
 }  // namespace platform

@@ -31,7 +31,6 @@ public:
     bool IsMinimised() const;
     bool IsFullScreen() const;
     void SetFullScreen(bool fullScreen);
-    void SetVerticalSync(bool synced);
 
 private:
     /// Keeps SDL running.

@@ -1,0 +1,69 @@
+#include "app/game.h"
+
+#include <filesystem>
+
+#include "app/command_line.h"
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/display.h"
+#include "platform/application.h"
+#include "platform/desktop/files.h"
+#include "platform/desktop/json_preferences.h"
+#include "scenes/catalogue.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view kGameplayScene = "Quorvant update";
+constexpr std::string_view kLogFileName = "tarnwick.log";
+
+void OpenLog(const std::filesystem::path& dataFolder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(dataFolder, ignored);
+    const std::string file = dataFolder / kLogFileName;
+    if (!engine::OpenLogFile(file)) engine::LogWarning("Cannot keep a log in {}", file);
+}
+
+}  // namespace
+
+Game::Game(const Options& options, engine::AudioOutput audio) : world_(options.seed.value_or(0)) {
+    scenes::AddScenes(world_);
+    ChooseStart(options);
+    ProvideEngine(options, audio);
+    ProvidePlatform(options);
+}
+
+void Game::ChooseStart(const Options& options) {
+    if (options.scene.empty() && !options.mode) return world_.LoadScene(0);
+    const std::string_view scene = options.scene.empty() ? kGameplayScene : options.scene;
+    if (!world_.HasScene(scene)) throw UsageError(fmt::format("there is no scene '{}'", scene));
+    world_.LoadScene(scene);
+}
+
+void Game::ProvideEngine(const Options& options, engine::AudioOutput audio) {
+    const std::string& assets = options.assetsFolder;
+    world_.Provide<engine::Assets>(assets.empty() ? platform::FindAssetsFolder().string() : assets);
+    world_.Provide<engine::Display>().windowSize = options.size;
+    world_.Provide<engine::Input>();
+    world_.Provide<engine::AudioSystem>(audio);
+}
+
+void Game::ProvidePlatform(const Options& options) {
+    if (!options.dataFolder.empty()) {
+        OpenLog(options.dataFolder);
+        world_.Provide<platform::Preferences, platform::JsonPreferences>(options.dataFolder);
+    }
+    world_.Provide<platform::Network>().Force(options.network);
+}
+
+void Game::Step(float seconds) {
+    world_.Step(seconds);
+    world_.Service<platform::Preferences>().Commit();
+}
+
+bool Game::HasQuit() {
+    return world_.Service<platform::Application>().IsQuitting();
+}
+
+}  // namespace app
