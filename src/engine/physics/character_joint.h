@@ -24,7 +24,7 @@ public:
     float swing2Limit = 35;
 
     /// How the two are turned now becomes the rest pose, unless they are connected already. A fault when this object
-    /// has no body of its own, or `body` is that one.
+    /// has no body of its own, or the joints would form a loop.
     void Connect(Ref<Rigidbody> body);
     Ref<Rigidbody> ConnectedBody() const { return connected_; }
 
