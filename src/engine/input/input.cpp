@@ -12,11 +12,11 @@ constexpr float kLookPerMousePixel = 0.06f;
 
 }  // namespace
 
-Axis AxisFromName(std::string_view name) {
-    if (name == "Horizontal") return Axis::Horizontal;
-    if (name == "Vertical") return Axis::Vertical;
-    if (name == "Mouse X") return Axis::MouseX;
-    if (name == "Mouse Y") return Axis::MouseY;
+InputAxis AxisFromName(std::string_view name) {
+    if (name == "Horizontal") return InputAxis::Horizontal;
+    if (name == "Vertical") return InputAxis::Vertical;
+    if (name == "Mouse X") return InputAxis::MouseX;
+    if (name == "Mouse Y") return InputAxis::MouseY;
     RaiseFault("there is no axis called \"" + std::string(name) + "\"");
 }
 
@@ -75,13 +75,14 @@ float Input::KeyAxis(Key less, Key alsoLess, Key more, Key alsoMore) const {
     return static_cast<float>(Held(more) || Held(alsoMore)) - static_cast<float>(Held(less) || Held(alsoLess));
 }
 
-float Input::GetAxis(Axis axis) const {
+float Input::GetAxis(InputAxis axis) const {
     switch (axis) {
-        case Axis::Horizontal:
+        case InputAxis::Horizontal:
             return std::clamp(KeyAxis(Key::A, Key::Left, Key::D, Key::Right) + addedMove_.x, -1.0f, 1.0f);
-        case Axis::Vertical: return std::clamp(KeyAxis(Key::S, Key::Down, Key::W, Key::Up) + addedMove_.y, -1.0f, 1.0f);
-        case Axis::MouseX: return now_.mouseLook.x + now_.addedLook.x;
-        case Axis::MouseY: return now_.mouseLook.y + now_.addedLook.y;
+        case InputAxis::Vertical:
+            return std::clamp(KeyAxis(Key::S, Key::Down, Key::W, Key::Up) + addedMove_.y, -1.0f, 1.0f);
+        case InputAxis::MouseX: return now_.mouseLook.x + now_.addedLook.x;
+        case InputAxis::MouseY: return now_.mouseLook.y + now_.addedLook.y;
     }
     return 0;
 }

@@ -11,10 +11,10 @@
 namespace engine {
 
 /// `Horizontal` and `Vertical` run from -1 to 1. `MouseX` and `MouseY` are this frame's motion, right and up.
-enum class Axis { Horizontal, Vertical, MouseX, MouseY };
+enum class InputAxis { Horizontal, Vertical, MouseX, MouseY };
 
 /// The axis called "Horizontal", "Vertical", "Mouse X" or "Mouse Y". Any other name is a fault.
-Axis AxisFromName(std::string_view name);
+InputAxis AxisFromName(std::string_view name);
 
 enum class PointerPhase { Down, Move, Up, Cancel };
 
@@ -53,7 +53,7 @@ public:
     bool Released(Key key) const { return keys_.Released(key); }
     const KeyStates& Keys() const { return keys_; }
     /// From WASD, the arrows and the mouse, without smoothing.
-    float GetAxis(Axis axis) const;
+    float GetAxis(InputAxis axis) const;
     float GetAxis(std::string_view name) const { return GetAxis(AxisFromName(name)); }
     Vec2 MousePosition() const { return now_.mousePosition; }
     float Wheel() const { return now_.wheel; }

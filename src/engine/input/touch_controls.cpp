@@ -15,13 +15,13 @@ bool TouchControls::Any(bool (KeyStates::*test)(Key) const, Key key) const {
     return (device.*test)(key) || (screenKeys_.*test)(key) || (key == clickKey_ && (clicks.*test)(Key::MouseLeft));
 }
 
-float TouchControls::GetAxis(Axis axis) const {
-    if (axis == Axis::MouseX || axis == Axis::MouseY) {
+float TouchControls::GetAxis(InputAxis axis) const {
+    if (axis == InputAxis::MouseX || axis == InputAxis::MouseY) {
         const Vec2 look = look_ + input_.CapturedLook();
-        return axis == Axis::MouseX ? look.x : look.y;
+        return axis == InputAxis::MouseX ? look.x : look.y;
     }
-    const Vec2 move = stick_ + Vec2(input_.GetAxis(Axis::Horizontal), input_.GetAxis(Axis::Vertical));
-    return (axis == Axis::Horizontal ? move.x : move.y) / std::max(glm::length(move), 1.0f);
+    const Vec2 move = stick_ + Vec2(input_.GetAxis(InputAxis::Horizontal), input_.GetAxis(InputAxis::Vertical));
+    return (axis == InputAxis::Horizontal ? move.x : move.y) / std::max(glm::length(move), 1.0f);
 }
 
 void TouchControls::HoldKey(Key key) {

@@ -16,7 +16,7 @@ public:
     bool Pressed(Key key) const { return Any(&KeyStates::Pressed, key); }
     bool Released(Key key) const { return Any(&KeyStates::Released, key); }
     /// Together `Horizontal` and `Vertical` are never longer than 1.
-    float GetAxis(Axis axis) const;
+    float GetAxis(InputAxis axis) const;
     float GetAxis(std::string_view name) const { return GetAxis(AxisFromName(name)); }
     /// The left button or the first finger came up in this frame, wherever it was.
     bool PrimaryReleased() const { return input_.Released(Key::MouseLeft); }

@@ -42,7 +42,7 @@ void Stick::OnRelease(const Pointer& /*pointer*/) {
 void Stick::OnUiFrame(float seconds) {
     if (!knob) return;
     const auto& controls = Service<TouchControls>();
-    const Vec3 tilt(controls.GetAxis(Axis::Horizontal), controls.GetAxis(Axis::Vertical), 0);
+    const Vec3 tilt(controls.GetAxis(InputAxis::Horizontal), controls.GetAxis(InputAxis::Vertical), 0);
     knob->SetLocalPosition(Lerp(knob->LocalPosition(), tilt * reach, IsHeld() ? 1 : kKnobResponse * seconds));
 }
 
