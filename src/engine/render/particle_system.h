@@ -84,7 +84,7 @@ private:
 
     struct State {
         std::vector<Particle> particles;
-        Random random;
+        Random random{0};
         Vec3 lastPosition;
         float elapsed = 0;
         float owed = 0;  ///< the part of a particle that the rate has earned so far
