@@ -1,0 +1,59 @@
+#include "playtest/session.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/image.h"
+#include "engine/render/graphics.h"
+#include "engine/render/offscreen_context.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kLongestWait = 1e9f;
+
+}  // namespace
+
+Session::Session(const app::Options& options, std::ostream& output, std::string shotsFolder)
+    : game_(options), output_(output), shotsFolder_(std::move(shotsFolder)) {}
+
+Session::~Session() = default;
+
+void Session::RunFrames(std::int64_t frames) {
+    for (; frames > 0 && !game_.HasQuit(); --frames) {
+        game_.Step(kFrameSeconds);
+        FailOnFault();
+    }
+}
+
+bool Session::RunUntil(float seconds, const std::function<bool()>& done) {
+    for (std::int64_t frames = FramesIn(seconds); !done(); --frames) {
+        if (frames == 0) return false;
+        RunFrames();
+    }
+    return true;
+}
+
+std::int64_t Session::FramesIn(float seconds) {
+    return seconds > 0 ? std::max(std::llround(std::min(seconds, kLongestWait) / kFrameSeconds), 1LL) : 0;
+}
+
+Image Session::Shoot() {
+    if (!graphics_) {
+        context_ = std::make_unique<OffscreenContext>();
+        graphics_ = std::make_unique<Graphics>(GetWorld());
+    }
+    Image picture = graphics_->Capture();
+    FailOnFault();
+    return picture;
+}
+
+FrameStats Session::LastShot() const {
+    return graphics_ ? graphics_->Stats() : FrameStats();
+}
+
+void Session::FailOnFault() {
+    if (GetWorld().FaultCount() > 0) throw Failure("there was a fault: see the log");
+}
+
+}  // namespace playtest

@@ -1,0 +1,23 @@
+#include "playtest/vocabulary.h"
+
+namespace playtest {
+namespace {
+
+constexpr void (*kTopics[])(Vocabulary&) = {
+    AddChecks, AddDevices, AddMovement, AddTouches, AddWorldState,
+};
+
+Vocabulary Gather() {
+    Vocabulary vocabulary;
+    for (const auto addTopic : kTopics) addTopic(vocabulary);
+    return vocabulary;
+}
+
+}  // namespace
+
+const Vocabulary& TheVocabulary() {
+    static const Vocabulary vocabulary = Gather();
+    return vocabulary;
+}
+
+}  // namespace playtest
