@@ -1,4 +1,4 @@
-#include "figure/skeleton.h"
+#include "art/figure/skeleton.h"
 
 #include <algorithm>
 #include <cmath>
