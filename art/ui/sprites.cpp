@@ -48,7 +48,7 @@ Brush TopToBottom(const Canvas& sheet, Color top, Color bottom) {
 }
 
 void DropShadow(Canvas& sheet, const Stencil& shape) {
-    sheet.Fill(shape.Moved({0, -8}), WithAlpha(kShadow, 0.38f), 26);
+    sheet.Fill(shape.Moved({0, -8}), WithAlpha(kShadow, 0.38f), 30);
 }
 
 /// A shadow and a white rim. Returns what lies inside the rim.
@@ -82,6 +82,22 @@ Canvas BarButton(const Tone& tone) {
     const Vec2 shine = sheet.Center() + Vec2(0, 33);
     Gloss(sheet, Stencil::Box(shine, {50, 25}, 25), shine.y + 25, shine.y - 25);
     return sheet;
+}
+
+/// A heading's banner, with its swallow-tailed ends folded behind it.
+Canvas Ribbon(const Tone& tone) {
+    Canvas sheet = Sheet(320, 160);
+    const Vec2 center = sheet.Center();
+    const Stencil front = Stencil::Box(center + Vec2(0, 14), {92, 66}, 16);
+    for (const float side : kSides) {
+        const auto at = [&](float x, float y) { return center + Vec2(side * x, y); };
+        const Stencil tail = Stencil::Polygon({{at(50, -72), at(152, -72), at(128, -20), at(152, 32), at(50, 32)}});
+        DropShadow(sheet, tail.Grown(8));
+        sheet.Fill(tail.Grown(8), TopToBottom(sheet, tone.bottom, tone.lip));
+        sheet.Fill(Stencil::Polygon({{at(42, -78), at(90, -46), at(42, -46)}}), Lerp(tone.lip, kShadow, 0.45f));
+    }
+    sheet.Fill(front, TopToBottom(sheet, tone.top, tone.bottom));
+    return sheet.Fill(front.Grown(-10).Edge(3), WithAlpha(kPureWhite, 0.45f));
 }
 
 Canvas Pill() {
@@ -187,6 +203,7 @@ void Bake(Output& out) {
     for (const Tone& tone : kTones) {
         write(fmt::format("round_{}", tone.name), RoundButton(tone));
         write(fmt::format("bar_{}", tone.name), BarButton(tone));
+        write(fmt::format("ribbon_{}", tone.name), Ribbon(tone));
         write(fmt::format("liquid_{}", tone.name), Liquid(tone));
     }
     write("pill", Pill());

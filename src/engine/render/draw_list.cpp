@@ -12,7 +12,7 @@ namespace {
 
 const Material& MaterialOf(SpriteShader shader) {
     static const auto kMaterials = [] {
-        constexpr std::array kShaders{"Sprite", "SpriteAdditive", "Debris", "SpriteCoverage", "SpriteDistance"};
+        constexpr std::array kShaders{"Sprite", "SpriteAdditive", "Debris", "SpritePremultiplied"};
         std::array<Material, kShaders.size()> materials;
         for (std::size_t i = 0; i < kShaders.size(); ++i) materials[i].shader = kShaders[i];
         return materials;
@@ -21,11 +21,7 @@ const Material& MaterialOf(SpriteShader shader) {
 }
 
 SpriteShader ShaderOf(OverlayMode mode) {
-    switch (mode) {
-        case OverlayMode::Coverage: return SpriteShader::Coverage;
-        case OverlayMode::DistanceField: return SpriteShader::DistanceField;
-        default: return SpriteShader::Blended;
-    }
+    return mode == OverlayMode::Premultiplied ? SpriteShader::Premultiplied : SpriteShader::Blended;
 }
 
 bool IsSprites(const DrawList::Item& item) {

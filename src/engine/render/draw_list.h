@@ -55,7 +55,7 @@ struct PosedMesh {
     bool skinned = false;
 };
 
-enum class SpriteShader { Blended, Additive, Solid, Coverage, DistanceField };
+enum class SpriteShader { Blended, Additive, Solid, Premultiplied };
 
 class DrawList {
 public:

@@ -9,11 +9,10 @@ namespace engine {
 
 class Texture;
 
-/// How a batch's texture is combined with its vertices' colours.
+/// How a batch's texture, which multiplies its vertices' colours, is stored.
 enum class OverlayMode {
-    Picture,       ///< multiplied
-    Coverage,      ///< the texture's alpha, or its only channel, is the opacity
-    DistanceField  ///< as `Coverage`, but a distance: the edge lies at 0.5 and is crisp at any size
+    Picture,
+    Premultiplied,  ///< with its colours multiplied by their opacity
 };
 
 /// Batches of blended triangles, drawn in order, from both sides.

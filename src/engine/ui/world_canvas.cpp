@@ -15,11 +15,15 @@ public:
 private:
     void Submit(DrawList& list) override {
         if (!canvas_ || !canvas_->IsRunning()) return;
-        const Mat4& toWorld = GetObject().WorldMatrix();
         const Bounds plate = Bounds::Around({}, Vec3(canvas_->worldSize.value_or(Vec2()), 0));
-        if (!list.Sees(plate.Transformed(toWorld))) return;
+        if (list.Sees(plate.Transformed(GetObject().WorldMatrix()))) Paint(list);
+    }
+
+    void Rehearse(DrawList& list) override { Paint(list); }
+
+    void Paint(DrawList& list) {
         Service<Ui>().Fill(*overlay_, *canvas_);
-        list.AddOverlay(*overlay_, toWorld);
+        list.AddOverlay(*overlay_, GetObject().WorldMatrix());
     }
 
     Ref<Canvas> canvas_;

@@ -1,4 +1,7 @@
 #include "engine/assets/texture.h"
+#include "engine/render/graphics.h"
+#include "engine/render/offscreen_context.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "ui_fixture.h"
@@ -53,6 +56,19 @@ TEST_F(PaintingTest, NoGlyphIsLostWhenTheAtlasOverflows) {
     Box(canvas, {}).Add<Label>("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 320.0f);
     ui.Fill(overlay);
     EXPECT_EQ(overlay.VertexCount(), 52U * 4);
+}
+
+TEST_F(PaintingTest, ThePictureShowsSpritesUprightTintedAndClipped) {
+    const auto flag = std::make_shared<Texture>(64, 64, kWhite);
+    flag->image.FillBlock({0, 32}, {64, 32}, Rgb(0xFF0000));
+    auto& window = Box(canvas, {}, {50, 100}).Add<ScrollView>();
+    Box(window.GetObject(), {}).Add<UiImage>(Sprite{flag}, WithAlpha(kWhite, 0.5f));
+
+    const OffscreenContext context;
+    const Image picture = Graphics(world).Capture();
+    EXPECT_THAT(picture.GetPixel(25, 25), test::IsNear(Color(0.5f, 0.5f, 0.5f, 1), 0.02f));
+    EXPECT_THAT(picture.GetPixel(25, 75), test::IsNear(Color(0.5f, 0, 0, 1), 0.02f));
+    EXPECT_EQ(picture.GetPixel(75, 25), kBlack);
 }
 
 }  // namespace

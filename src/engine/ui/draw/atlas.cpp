@@ -9,20 +9,30 @@ constexpr int kFirstSide = 1024;
 constexpr int kLargestSide = 4096;
 constexpr int kLargestPicture = 384;
 constexpr int kShelfStep = 8;  ///< shelves come in multiples of this height, so that like sizes share one
-constexpr Color kNoInk{1, 1, 1, 0};
 
-/// Colours are weighted by their opacity, so that what cannot be seen does not tint what can.
+Image Premultiplied(Image image) {
+    for (Pixel& pixel : image.Pixels()) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = static_cast<std::uint8_t>((*channel * pixel.a + UINT8_MAX / 2) / UINT8_MAX);
+        }
+    }
+    return image;
+}
+
+/// An odd last row or column is averaged with itself.
 Image Halved(const Image& image) {
-    constexpr float kLeastWeight = 0.0001f;
     Image half((image.Width() + 1) / 2, (image.Height() + 1) / 2);
     for (int y = 0; y < half.Height(); ++y) {
-        for (int x = 0; x < half.Width(); ++x) {
-            Vec4 sum;
-            for (int corner = 0; corner < 4; ++corner) {
-                const Color color = image.GetPixel(2 * x + corner % 2, 2 * y + corner / 2);
-                sum += WithAlpha(color, 1) * std::max(color.w, kLeastWeight);
+        const std::span<const Pixel> low = image.Row(2 * y);
+        const std::span<const Pixel> high = image.Row(std::min(2 * y + 1, image.Height() - 1));
+        std::size_t left = 0;
+        for (Pixel& pixel : half.Row(y)) {
+            const std::size_t right = std::min(left + 1, low.size() - 1);
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+                const int sum = low[left].*channel + low[right].*channel + high[left].*channel + high[right].*channel;
+                pixel.*channel = static_cast<std::uint8_t>((sum + 2) / 4);
             }
-            half.SetPixel(x, y, WithAlpha(sum / sum.w, sum.w / 4));
+            left += 2;
         }
     }
     return half;
@@ -30,10 +40,13 @@ Image Halved(const Image& image) {
 
 /// White ink, with a clear pixel all round for its edges to fade into.
 Image Inked(const GlyphBitmap& bitmap) {
-    Image image(bitmap.size.x + 2, bitmap.size.y + 2, kNoInk);
+    Image image(bitmap.size.x + 2, bitmap.size.y + 2);
     auto coverage = bitmap.coverage.begin();
     for (int y = 1; y <= bitmap.size.y; ++y) {
-        for (Pixel& pixel : image.Row(y).subspan(1, static_cast<std::size_t>(bitmap.size.x))) pixel.a = *coverage++;
+        for (Pixel& pixel : image.Row(y).subspan(1, static_cast<std::size_t>(bitmap.size.x))) {
+            pixel = {*coverage, *coverage, *coverage, *coverage};
+            ++coverage;
+        }
     }
     return image;
 }
@@ -61,7 +74,7 @@ const Atlas::Place& Atlas::Glyph(const Font& font, GlyphKey key) {
 const Atlas::Place& Atlas::Picture(const std::shared_ptr<Texture>& picture, int halvings) {
     StoredPicture& stored = pictures_[{picture.get(), halvings}];
     if (stored.source.expired() || stored.revision != picture->Revision()) {
-        Image image = picture->image;
+        Image image = Premultiplied(picture->image);
         for (int i = 0; i < halvings; ++i) image = Halved(image);
         stored = {Add(image), picture, picture->Revision()};
     }
@@ -73,7 +86,7 @@ void Atlas::MakeRoom(bool grow) {
 }
 
 void Atlas::Reset(int side) {
-    sheet_ = std::make_shared<Texture>(side, side, kNoInk);
+    sheet_ = std::make_shared<Texture>(side, side);
     sheet_->name = "UI atlas";
     sheet_->wrap = TextureWrap::Clamp;
     sheet_->mipmaps = false;

@@ -11,6 +11,7 @@
 namespace engine {
 
 /// One texture that gathers the glyphs and sprites in use, so that a whole screen of them is one draw call.
+/// Its colours are multiplied by their opacity.
 /// What does not fit gets an empty place and marks the atlas as full: call `MakeRoom` and draw everything again.
 class Atlas {
 public:

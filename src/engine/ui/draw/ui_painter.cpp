@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kMostTexelsPerPixel = 2.05f;  ///< beyond this, filtering skips texels and edges crawl
+constexpr float kMostTexelsPerPixel = 1.7f;  ///< beyond this, filtering skips texels and edges crawl
 constexpr int kMostHalvings = 4;
 constexpr float kLargestGlyph = 320;        ///< pixels; larger text is stretched from this
 constexpr float kLargestShiftedGlyph = 32;  ///< up to this, spacing needs glyphs that start on half pixels too
@@ -33,11 +33,17 @@ bool IsClippedAway(const UiState& state) {
 
 }  // namespace
 
+void UiPainter::BindAtlas(const UiState& state) {
+    overlay_.SetStyle({atlas_.Sheet().get(), OverlayMode::Premultiplied, state.clip});
+}
+
 // Chooses the texture for what follows, and returns where the sprite lies in it.
 Rect UiPainter::Bind(const UiState& state, const Sprite& sprite, float unitsPerTexel) {
-    const bool own = sprite && !Atlas::Takes(*sprite.texture);
-    overlay_.SetStyle({.texture = own ? sprite.texture.get() : atlas_.Sheet().get(), .clip = state.clip});
-    if (own) return {{0, 0}, {1, 1}};
+    if (sprite && !Atlas::Takes(*sprite.texture)) {
+        overlay_.SetStyle({sprite.texture.get(), OverlayMode::Picture, state.clip});
+        return {{0, 0}, {1, 1}};
+    }
+    BindAtlas(state);
     if (!sprite) return atlas_.White().uv;
 
     int halvings = 0;
@@ -99,7 +105,7 @@ void UiPainter::DrawSector(const UiState& state, const Sprite& sprite, float tur
 
 void UiPainter::DrawText(const UiState& state, const TextLayout& layout, const Ink& ink) {
     if (layout.FontSize() <= 0 || IsClippedAway(state)) return;
-    overlay_.SetStyle({.texture = atlas_.Sheet().get(), .clip = state.clip});
+    BindAtlas(state);
     const float wanted = layout.FontSize() * pixelsPerUnit_;
     const float pixels = std::clamp(std::round(wanted), 1.0f, kLargestGlyph);
     const bool snap = wanted <= kLargestGlyph && LiesOnPixels(state.matrix);

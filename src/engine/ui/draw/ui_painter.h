@@ -29,6 +29,7 @@ public:
     void DrawText(const UiState& state, const TextLayout& layout, const Ink& ink);
 
 private:
+    void BindAtlas(const UiState& state);
     Rect Bind(const UiState& state, const Sprite& sprite, float unitsPerTexel);
     void DrawSliced(const UiState& state, const Sprite& sprite, Vec2 part);
     void AddQuad(const Mat4& matrix, Rect rect, Rect uv, Color color);

@@ -6,6 +6,8 @@
 namespace scenes::ui {
 namespace {
 
+constexpr float kSmallButton = 64;  ///< below this a key hint would hide the icon, so it hangs underneath
+
 class HiddenFromFingers final : public Widget {
     void Embellish(UiState& state) const override {
         if (Service<Input>().IsFingerInUse()) state.tint.w = 0;
@@ -35,11 +37,11 @@ void AddCaption(Object& button, const std::string& caption, float diameter) {
 }
 
 Object& AddRoundFace(Object& parent, std::string name, const Anchoring& at, const ButtonFace& face) {
-    constexpr Vec2 kOnTheRim{0.87f, 0.87f};
+    const bool hintBelow = at.size.y < kSmallButton && face.caption.empty();
     Object& button = AddBadge(parent, std::move(name), at, face.tone, face.icon).GetObject();
     button.Add<PressLook>();
     if (!face.caption.empty()) AddCaption(button, face.caption, at.size.y);
-    AddKeyHint(button, face.key, kOnTheRim);
+    AddKeyHint(button, face.key, hintBelow ? Vec2(0.5f, -0.06f) : Vec2(0.87f));
     return button;
 }
 

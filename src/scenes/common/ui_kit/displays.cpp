@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kSmallestShare = 0.5f;  ///< of its size, to which a label may shrink
 
+constexpr float kWideCard = 660;
+
 }  // namespace
 
 Object& NewCanvas(World& world, std::string name, int sortingOrder) {
@@ -86,7 +88,7 @@ UiImage& AddProgressBar(Object& parent, std::string name, const Anchoring& at, T
 UiImage& AddProgressRing(Object& parent, std::string name, const Anchoring& at, Color color) {
     const Sprite ring = ShapeSprite(Shape::Ring);
     Object& track = AddImage(parent, std::move(name), at, ring, WithAlpha(kMidnight, 0.6f)).GetObject();
-    UiImage& arc = AddImage(track, "Fill", {}, ring, color);
+    UiImage& arc = AddImage(track, "Fill", Inset(-0.5f), ring, color);
     arc.fill = ImageFill::Radial;
     return arc;
 }
@@ -111,10 +113,11 @@ Modal AddModal(Object& parent, std::string name, std::string title, Vec2 size, T
 
     Object& card = AddPanel(root, "Card", Centered(anchor::kMiddle, {0, -14}, size));
     card.Add<PopIn>();
-    const Anchoring headingPlace = Centered(anchor::kTop, {}, {std::min(size.x - 90, 480.0f), 78});
-    Object& heading = AddImage(card, "Heading", headingPlace, BarSprite(tone)).GetObject();
+    const float ribbonWidth = size.x < kWideCard ? size.x + 80 : 540;  // over the card's corners, or well clear of them
+    const Anchoring headingPlace = Centered(anchor::kTop, {0, -2}, {ribbonWidth, 88});
+    Object& heading = AddImage(card, "Heading", headingPlace, RibbonSprite(tone)).GetObject();
     heading.Get<UiRect>()->ignoreLayout = true;
-    return {root, card, AddTitle(heading, std::move(title), Inset(26, 8, 26, 0), 38, tone)};
+    return {root, card, AddTitle(heading, std::move(title), Inset(54, 17, 54, 0), 38, tone)};
 }
 
 UiImage& AddCrosshair(Object& parent) {

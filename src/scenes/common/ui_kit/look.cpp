@@ -66,6 +66,10 @@ Sprite BarSprite(Tone tone) {
     return Toned("bar", tone, Stretch::Length);
 }
 
+Sprite RibbonSprite(Tone tone) {
+    return Toned("ribbon", tone, Stretch::Length);
+}
+
 Sprite LiquidSprite(Tone tone) {
     return Toned("liquid", tone, Stretch::Length);
 }

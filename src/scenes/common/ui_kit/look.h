@@ -28,6 +28,8 @@ Color Shade(Tone tone);
 Sprite RoundSprite(Tone tone);
 /// A glossy button of any width.
 Sprite BarSprite(Tone tone);
+/// A banner of any width, for a heading.
+Sprite RibbonSprite(Tone tone);
 /// The inside of a progress bar.
 Sprite LiquidSprite(Tone tone);
 
