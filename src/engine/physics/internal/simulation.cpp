@@ -55,6 +55,8 @@ public:
     Solver() {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         world.setForceUpdateAllAabbs(false);
+        // Anything deeper is pushed out without gaining speed, or whatever lands would hop.
+        world.getSolverInfo().m_splitImpulsePenetrationThreshold = -kTouching;
     }
 
     PairFilter filter;
