@@ -176,9 +176,12 @@ Canvas Heart() {
     constexpr Tone kBlush{"", Rgb(0xFF8F88), Rgb(0xEA3A52), Rgb(0xC22C47)};
     Canvas sheet = Sheet(128, 128);
     const Vec2 center = sheet.Center();
-    const auto lobe = [&](float side) { return Stencil::Circle(center + Vec2(side * 25, 20), 30); };
-    const Stencil point = Stencil::Box(center - Vec2(0, 6), Vec2(35), 8).Turned(45, center - Vec2(0, 6));
-    const Stencil heart = lobe(-1) | lobe(1) | (point & Stencil::Box(center - Vec2(0, 30), {64, 50}));
+    const auto half = [&](float side) {
+        const auto at = [&](float x, float y) { return center + Vec2(side * x, y); };
+        const Stencil wedge = Stencil::Polygon({{at(-2, 20), at(0, -44), at(42, 3.5f)}}).Grown(7);
+        return Stencil::Circle(at(25, 19), 30) | wedge;
+    };
+    const Stencil heart = half(-1) | half(1);
     Rim(sheet, heart.Grown(8), 0);
     Candy(sheet, heart, kBlush, 7);
     const Vec2 shine = center + Vec2(-31, 29);
