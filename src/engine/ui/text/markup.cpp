@@ -102,15 +102,4 @@ void ParseMarkup(std::string_view text, std::vector<StyledCharacter>& characters
     }
 }
 
-std::string ToUtf8(char32_t code) {
-    if (code < kContinuation) return {static_cast<char>(code)};
-    const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    for (std::size_t i = bytes.size() - 1; i > 0; --i, code >>= kPayloadBits) {
-        bytes[i] = static_cast<char>(kContinuation | (code & kPayloadMask));
-    }
-    bytes[0] = static_cast<char>((0xFF00U >> length) | code);
-    return bytes;
-}
-
 }  // namespace engine

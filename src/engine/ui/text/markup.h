@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +18,5 @@ struct StyledCharacter {
 /// `red`) and their closing tags. Tags nest, and one left open runs to the end. Anything else in angle brackets is
 /// plain text; a malformed byte becomes "?".
 void ParseMarkup(std::string_view text, std::vector<StyledCharacter>& characters);
-
-std::string ToUtf8(char32_t code);
 
 }  // namespace engine
