@@ -21,7 +21,7 @@ float TextWidth(std::string_view text, float size);
 
 /// One outline for each visible character. Curves stray from the true ones by at most `tolerance` ems.
 std::vector<Outline> TextOutlines(std::string_view text, float size, Align align = Align::Center,
-                                  float tolerance = 0.008f);
+                                  float tolerance = 0.005f);
 
 /// Flat letters in the XY plane, facing -Z, of about 30 triangles each. Lift them a few millimetres off their sign.
 Mesh Text(std::string_view text, float size, Align align = Align::Center);

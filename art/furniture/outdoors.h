@@ -1,0 +1,20 @@
+// What the windows look out on. It takes no baked shade, and lies up to 200 m away.
+#pragma once
+
+#include "art/furniture/assembly.h"
+
+namespace art {
+
+/// A dome round the origin with clouds and hills on every side.
+Mesh Sky();
+/// Tarmac round the origin, a little below Y = 0, with a taxi line and grass beyond it.
+Mesh Apron();
+/// 17 m tall.
+Mesh ControlTower();
+/// 20 m long with its nose towards -X, for seeing from afar.
+Mesh Airliner();
+
+/// All of these, arranged for windows that look along +Z from near the origin.
+Mesh Airfield();
+
+}  // namespace art

@@ -1,0 +1,16 @@
+// Breaking things in advance.
+#pragma once
+
+#include <vector>
+
+#include "art/kit/mesh.h"
+
+namespace art {
+
+/// What lies behind the plane through `point`. Closed surfaces are closed again, with a face of `cutColor`.
+Mesh Cut(const Mesh& mesh, Vec3 point, Vec3 normal, Color cutColor);
+
+/// At most `count` pieces of about equal size that fit together into `mesh`, each where it was.
+std::vector<Mesh> Fracture(const Mesh& mesh, int count, Color cutColor);
+
+}  // namespace art
