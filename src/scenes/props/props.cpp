@@ -1,0 +1,171 @@
+#include "scenes/props/props.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/controller_builder.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/mesh.h"
+#include "engine/assets/model.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/instantiate.h"
+#include "engine/render/renderer.h"
+#include "game/demo/camera_fps.h"
+#include "game/demo/cell_fracture.h"
+#include "game/demo/painter.h"
+#include "game/demo/raycast_paint.h"
+#include "game/demo/rocket_rotator.h"
+#include "game/demo/spiked_bat.h"
+#include "scenes/common/sounds.h"
+#include "scenes/common/ui_kit/ui_kit.h"
+
+namespace scenes {
+namespace {
+
+constexpr float kEyeHeight = 1.6f;
+constexpr float kPieceMass = 0.2f;
+
+struct Breakable {
+    const char* name;
+    const char* file;
+};
+
+constexpr std::array kBreakables{
+    Breakable{"Vase", "vase"},   Breakable{"Piggy Bank", "piggy_bank"}, Breakable{"Teapot", "teapot"},
+    Breakable{"Melon", "melon"}, Breakable{"Urn", "urn"},               Breakable{"Gnome", "gnome"},
+};
+
+/// Flings a fresh piece outwards, so that things burst rather than slump.
+class Burst final : public Component {
+public:
+    Vec3 outwards;  ///< a unit vector in the piece's own space
+
+private:
+    static constexpr float kSpeed = 1.7f;  // metres a second
+    static constexpr float kLift = 1.5f;
+    static constexpr float kSpin = 9;  // radians a second
+
+    void OnStart() override {
+        Rigidbody& body = *GetObject().Get<Rigidbody>();
+        const Vec3 direction = GetObject().Rotation() * outwards;
+        body.SetVelocity(direction * kSpeed * Dice().Range(0.6f, 1.2f) + kUp * kLift);
+        body.SetAngularVelocity(glm::cross(kUp, direction) * kSpin);
+    }
+};
+
+const Model& PropModel(std::string_view file) {
+    return *Service<Assets>().LoadModel(fmt::format("models/props/{}.glb", file));
+}
+
+/// Gives the room's marker of that name its model.
+Object& Furnish(Object& room, std::string_view name, std::string_view file) {
+    Object& thing = room.Require(name);
+    InstantiateInto(PropModel(file), thing);
+    return thing;
+}
+
+Bounds BodyBounds(std::string_view file) {
+    return PropModel(file).GetNode("Body").mesh->LocalBounds();
+}
+
+Object& PiecesTemplate(World& world, const Breakable& breakable) {
+    Object& pieces = world.NewTemplate(fmt::format("{} Pieces", breakable.name));
+    InstantiateInto(PropModel(fmt::format("{}_pieces", breakable.file)), pieces);
+    const Vec3 middle = BodyBounds(breakable.file).Center();
+    for (Object* piece : pieces.Children()) {
+        piece->Add<Rigidbody>(kPieceMass).bounciness = 0.25f;
+        piece->Add<MeshCollider>(piece->Get<Renderer>()->mesh, true);
+        piece->Add<Burst>().outwards = Normalized(piece->LocalPosition() - middle);
+    }
+    return pieces;
+}
+
+void AddBreakable(World& world, Object& room, const Breakable& breakable) {
+    Object& thing = Furnish(room, breakable.name, breakable.file);
+    const Bounds bounds = BodyBounds(breakable.file);
+    thing.Add<BoxCollider>(bounds.Size(), bounds.Center());
+    thing.Add<Pellow::CellFracture>().cells_prefab = PiecesTemplate(world, breakable);
+}
+
+void AddRocket(Object& room) {
+    Object& rocket = Furnish(room, "Rocket", "rocket");
+    const Bounds bounds = BodyBounds("rocket");
+    rocket.Add<CapsuleCollider>(0.24f, bounds.Size().y, kUp * bounds.Center().y);
+    rocket.Add<Orrin::RocketRotator>();
+}
+
+void AddDirtyPanel(Object& room) {
+    Object& picture = Furnish(room, "Dirty Panel", "dirty_panel").Require("Picture");
+    picture.Add<MeshCollider>(picture.Get<Renderer>()->mesh);
+    picture.Add<Painter>();
+}
+
+std::shared_ptr<const AnimatorController> BatController(const Model& model) {
+    ControllerBuilder bat;
+    bat.State("Idle", model.GetClip("Idle"));
+    bat.State("Swing", model.GetClip("Swing"));
+    bat.From("Idle").To("Swing").When("isAttack").Fade(0.05f);
+    bat.From("Swing").To("Idle").Unless("isAttack").After(0.85f);  // so that even a click swings right through
+    return bat.Build();
+}
+
+void AddSpikedBat(Object& camera) {
+    const Model& model = PropModel("spiked_bat");
+    Object& bat = camera.NewChild("Spiked Bat");
+    InstantiateInto(model, bat);
+    bat.Add<Rigidbody>().SetKinematic(true);
+    bat.Require("Bat").Add<CapsuleCollider>(0.12f, 0.6f, kUp * 0.42f).isTrigger = true;
+    bat.Add<Animator>(BatController(model));
+    bat.Add<AudioSource>().group = MixerGroup::Effects;
+    bat.Add<Pellow::SpikedBat>().sounds = {LoadEffect("bat_break"), LoadEffect("bat_hit"), LoadEffect("bat_floor")};
+}
+
+Object& AddFreeCamera(World& world) {
+    Object& camera = world.NewObject("Free Camera", kPropsRoomStart + kUp * kEyeHeight);
+    camera.SetTag(kMainCameraTag);
+    camera.Add<Camera>().fieldOfView = 54;
+    camera.Add<AudioListener>();
+    camera.Add<Pellow::CameraFPS>();
+    camera.Add<RaycastPaint>();
+    return camera;
+}
+
+void AddControlsHint(World& world) {
+    const auto control = [](const char* keys, const char* action) {
+        return fmt::format("<color=#FFC93C>{}</color> {}", keys, action);
+    };
+    const std::string text = fmt::format("{}     {}     {}     {}", control("WASD", "fly"), control("E / Q", "up, down"),
+                                         control("Click", "smash and wipe"), control("Esc", "free the mouse"));
+    Object& canvas = ui::NewCanvas(world, "Props Canvas");
+    ui::AddCrosshair(canvas);
+    UiImage& pill = ui::AddImage(canvas, "Controls Hint", Pinned(anchor::kBottom, {0, 14}, {720, 44}), ui::ShapeSprite(ui::Shape::Pill));
+    ui::AddLabel(pill.GetObject(), text, Inset(20, 4, 20, 4), 18);
+}
+
+}  // namespace
+
+Object& AddPropsRoom(World& world) {
+    constexpr Vec3 kGround{40, 1, 40};
+    Object& room = world.NewObject("Lost Property Office");
+    InstantiateInto(PropModel("room"), room);
+    for (Object* obstacle : room.Require("Obstacles").Children()) obstacle->Add<BoxCollider>();
+    room.NewChild("Plane").Add<BoxCollider>(kGround, -kUp * kGround.y / 2.0f);
+    return room;
+}
+
+void BuildProps(World& world) {
+    Object& room = AddPropsRoom(world);
+    AddBackgroundLoop(room, "hall_ambience");
+    for (const Breakable& breakable : kBreakables) AddBreakable(world, room, breakable);
+    AddRocket(room);
+    AddDirtyPanel(room);
+    AddSpikedBat(AddFreeCamera(world));
+    AddControlsHint(world);
+}
+
+}  // namespace scenes
