@@ -89,10 +89,10 @@ Mesh Flank() {
 
 Mesh Sky() {
     constexpr int kHills = 32;
-    constexpr int kClouds = 18;
+    constexpr int kClouds = 20;
     Mesh sky;
     for (int k = 0; k < kClouds; ++k) {
-        sky.Add(Cloud(k), Afar((k + 0.5f * Scatter(k)) * 360 / kClouds, 140, Lerp(17.0f, 44.0f, Scatter(k + 31))));
+        sky.Add(Cloud(k), Afar((k + 0.5f * Scatter(k)) * 360 / kClouds, 140, Lerp(15.0f, 34.0f, Scatter(k + 31))));
     }
     for (int k = 0; k < kHills; ++k) {
         const bool near = k % 2 == 1;
@@ -137,7 +137,7 @@ Mesh Airfield() {
     Mesh airfield;
     airfield.Add(Airliner(), stand);
     airfield.Add(Plate({9.5f, 2.4f}, 2.4f).Paint(Rgb(0x8893B8), kGlowing), stand * Move({0.6f, 0.02f, 0}) * TurnX(90));
-    airfield.Add(Airliner(), Move({-22, 25, 110}) * TurnZ(-12) * Scale(0.55f));
+    airfield.Add(Airliner(), Move({-17, 15, 110}) * TurnZ(-12) * Scale(0.55f));
     airfield.Add(ControlTower(), Move({-30, 0, 80}));
     return airfield.Add(Apron()).Add(Sky());
 }

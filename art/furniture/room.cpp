@@ -112,6 +112,20 @@ Canvas FloorLight(const std::vector<Solid>& solids, Rect area) {
     });
 }
 
+/// Cuts the room into squares, so that a camera draws only those that it faces.
+void AddInterior(Model& model, const Assembly& room) {
+    constexpr float kSquare = 4;  // metres
+    std::map<std::pair<int, int>, std::vector<std::uint32_t>> squares;
+    for (auto corners = room.mesh.indices.begin(); corners != room.mesh.indices.end(); corners += 3) {
+        const glm::ivec3 square = glm::round(room.mesh.vertices[*corners].position / kSquare);
+        std::copy_n(corners, 3, std::back_inserter(squares[{square.x, square.z}]));
+    }
+    const NodeId interior = model.Add("Interior", room.veil, VeilMaterial());
+    for (const auto& [square, indices] : squares) {
+        model.Add("Interior Square", Mesh{room.mesh.vertices, indices}.Compact(), {}, interior);
+    }
+}
+
 void AddFloor(Model& model, const std::vector<Solid>& solids, Rect area) {
     const Mat4 laidFlat = Move({area.Center().x, 0, area.Center().y}) * TurnX(90);
     model.Add("Floor", Quad(area.Size() / 2.0f).Transform(laidFlat),
@@ -200,8 +214,7 @@ Model FinishRoom(Assembly room, Rect floor, Mesh outdoors) {
         room.mesh, [&](Vec3 point) { return std::min(solids(point), point.y + kFloorSlack); }, kRoomOcclusion);
 
     Model model;
-    const NodeId interior = model.Add("Interior", std::move(room.mesh));
-    model[interior].parts.push_back({std::move(room.veil), VeilMaterial()});
+    AddInterior(model, room);
     AddFloor(model, room.shading, floor);
     model.Add("Outdoors", std::move(outdoors), {.name = "Outdoors", .queue = kOutdoorsQueue});
     AddObstacles(model, room.obstacles);

@@ -17,10 +17,10 @@ constexpr Color kPeach = Rgb(0xFFE3C2);
 
 constexpr float kPlinthHeight = 0.8f;
 constexpr float kLaunchPadHeight = 0.62f;
-constexpr Vec3 kRocketSpot{2.35f, 0, 1.7f};
-constexpr Vec3 kEaselSpot{-2.75f, 0, 1.6f};
-constexpr float kEaselYaw = -34;
-constexpr float kPanelMiddle = 1.62f;
+constexpr Vec3 kRocketSpot{2.75f, 0, 1.7f};
+constexpr Vec3 kEaselSpot{-2.75f, 0, 2.1f};
+constexpr float kEaselYaw = -24;
+constexpr float kPanelMiddle = 1.42f;
 constexpr Vec3 kUrnSpot{3.3f, 0, -1.2f};
 constexpr Vec3 kGnomeSpot{-3.1f, 0, -1.5f};
 
@@ -40,8 +40,8 @@ Assembly Easel() {
     Assembly easel;
     easel.Block({0, kPanelMiddle, 0.065f}, {kHalfFrame, kHalfFrame, 0.06f}, 0.06f, kWood);
     for (const float side : kSides) {
-        easel.Block({side * 0.7f, 0.35f, 0.065f}, {0.04f, 0.33f, 0.04f}, 0.03f, kSteel);
-        easel.Block({side * 0.7f, 0.04f, 0.065f}, {0.06f, 0.04f, 0.36f}, 0.035f, kNavy);
+        easel.Block({side * 0.55f, 0.35f, 0.065f}, {0.04f, 0.33f, 0.04f}, 0.03f, kSteel);
+        easel.Block({side * 0.55f, 0.04f, 0.065f}, {0.06f, 0.04f, 0.36f}, 0.035f, kNavy);
     }
     easel.Add(WallSign("broom", "Wipe me!", "", kYellow),
               Move({0, kPanelMiddle + kHalfFrame + 0.16f, 0.09f}) * Scale(0.6f));
@@ -89,7 +89,7 @@ Assembly WindowSide() {
     Assembly side = WindowWall(2 * kHalfRoom.x, kHeight, 5);
     side.Add(SeatRow(kBlue), At({3.1f, 0, -0.75f}));
     side.Add(SeatRow(kCoral), At({-1.3f, 0, -0.75f}));
-    side.Add(PottedPlant(kCoral, 1), At({0.85f, 0, -0.9f}) * Scale(1.15f));
+    side.Add(PottedPlant(kCoral, 1), At({0.45f, 0, -0.9f}));
     side.Add(PottedPlant(kWhite, 3), At({4.85f, 0, -0.9f}) * Scale(1.1f));
     side.Add(PottedPlant(kYellow, 5), At({-4.7f, 0, -0.9f}) * Scale(1.2f));
     side.Add(Suitcase(kYellow), At({3.9f, 0, -1.7f}, 24) * Scale(1.1f));
@@ -145,7 +145,7 @@ Assembly Middle() {
     middle.Add(Plinth(0.36f, kPlinthHeight, kYellow), Move(kUrnSpot));
     middle.Add(Plinth(0.36f, kPlinthHeight, kGreen), Move(kGnomeSpot));
     middle.Add(Easel(), At(kEaselSpot, kEaselYaw));
-    middle.Add(QueueBarrier({{1.3f, 1.9f}, {1.9f, 2.7f}, {3.2f, 2.5f}}));
+    middle.Add(QueueBarrier({{1.6f, 1.8f}, {2.2f, 2.7f}, {3.6f, 2.5f}}));
     middle.Add(HangingSign("magnify", "Lost & Found", "", kYellow, kHeight - 3.1f), Move({-0.1f, 3.1f, 3}));
     return middle;
 }

@@ -31,7 +31,7 @@ Model InPieces(const Breakable& breakable);
 Model ToyRocket();
 
 /// Metres along each side of the dirty panel.
-inline constexpr float kPanelSize = 1.9f;
+inline constexpr float kPanelSize = 1.5f;
 /// The node "Picture", which wears the dirt that is stored at `dirtPath`.
 Model DirtyPanel(std::string_view dirtPath);
 Canvas Dirt();

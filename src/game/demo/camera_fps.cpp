@@ -36,13 +36,13 @@ void CameraFPS::Move(const Input& input) {
     updown = std::clamp(updown, -kMaxDrift, kMaxDrift) * (1 - kDriftDecay);
 
     Object& self = GetObject();
-    const Vec3 steering{input.GetAxis("Horizontal"), 0, input.GetAxis("Vertical")};
+    const Vec3 steering{input.GetAxis(InputAxis::Horizontal), 0, input.GetAxis(InputAxis::Vertical)};
     self.SetPosition(self.Position() + self.Rotation() * steering * kSpeed + kUp * updown);
 }
 
 void CameraFPS::Rotate(const Input& input) {
-    v += input.GetAxis("Mouse X");
-    h = std::clamp(h + input.GetAxis("Mouse Y"), -kMaxTilt, kMaxTilt);
+    v += input.GetAxis(InputAxis::MouseX);
+    h = std::clamp(h + input.GetAxis(InputAxis::MouseY), -kMaxTilt, kMaxTilt);
     GetObject().SetLocalEuler(Vec3(-h, v, 0) * kDegreesPerUnit);
 }
 

@@ -36,8 +36,9 @@ struct Breakable {
 };
 
 constexpr std::array kBreakables{
-    Breakable{"Vase", "vase"},   Breakable{"Piggy Bank", "piggy_bank"}, Breakable{"Teapot", "teapot"},
-    Breakable{"Melon", "melon"}, Breakable{"Urn", "urn"},               Breakable{"Gnome", "gnome"},
+    Breakable{"Vase", "vase"},     Breakable{"Piggy Bank", "piggy_bank"},
+    Breakable{"Teapot", "teapot"}, Breakable{"Melon", "melon"},
+    Breakable{"Urn", "urn"},       Breakable{"Gnome", "gnome"},
 };
 
 /// Flings a fresh piece outwards, so that things burst rather than slump.
@@ -139,11 +140,13 @@ void AddControlsHint(World& world) {
     const auto control = [](const char* keys, const char* action) {
         return fmt::format("<color=#FFC93C>{}</color> {}", keys, action);
     };
-    const std::string text = fmt::format("{}     {}     {}     {}", control("WASD", "fly"), control("E / Q", "up, down"),
-                                         control("Click", "smash and wipe"), control("Esc", "free the mouse"));
+    const std::string text =
+        fmt::format("{}     {}     {}     {}", control("WASD", "fly"), control("E / Q", "up, down"),
+                    control("Click", "smash and wipe"), control("Esc", "free the mouse"));
     Object& canvas = ui::NewCanvas(world, "Props Canvas");
     ui::AddCrosshair(canvas);
-    UiImage& pill = ui::AddImage(canvas, "Controls Hint", Pinned(anchor::kBottom, {0, 14}, {720, 44}), ui::ShapeSprite(ui::Shape::Pill));
+    UiImage& pill = ui::AddImage(canvas, "Controls Hint", Pinned(anchor::kBottom, {0, 14}, {720, 44}),
+                                 ui::ShapeSprite(ui::Shape::Pill));
     ui::AddLabel(pill.GetObject(), text, Inset(20, 4, 20, 4), 18);
 }
 
