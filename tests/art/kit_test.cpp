@@ -27,7 +27,9 @@ template <class PositionAt>
 float Volume(const std::vector<std::uint32_t>& indices, PositionAt positionAt) {
     double volume = 0;
     for (std::size_t k = 0; k < indices.size(); k += 3) {
-        const auto corner = [&](std::size_t which) { return glm::dvec3(positionAt(indices[k + which]) + Vec3(5, 7, 9)); };
+        const auto corner = [&](std::size_t which) {
+            return glm::dvec3(positionAt(indices[k + which]) + Vec3(5, 7, 9));
+        };
         volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
     }
     return static_cast<float>(volume);
@@ -98,7 +100,8 @@ TEST(Kit, AModelReachesTheEngineAsItWasMade) {
     const engine::Mesh& mesh = *loaded.GetNode("Body").mesh;
     const Mat4 handMatrix = loaded.NodeMatrix(loaded.NodeIndex("Hand"));
     EXPECT_THAT(TransformPoint(handMatrix, kForward), IsNear(Vec3(2, 2, 3), 1e-4f));
-    EXPECT_THAT(TransformPoint(handMatrix * mesh.bindPoses.at(1), mesh.LocalBounds().Center()), IsNear(Vec3(1, 2, 3), 1e-4f));
+    EXPECT_THAT(TransformPoint(handMatrix * mesh.bindPoses.at(1), mesh.LocalBounds().Center()),
+                IsNear(Vec3(1, 2, 3), 1e-4f));
     EXPECT_NEAR(Volume(mesh.indices, [&](std::uint32_t k) { return mesh.positions[k]; }), Volume(box), 1e-4f);
     EXPECT_EQ(mesh.BlendShapeIndex("Right"), 1);
     EXPECT_THAT(mesh.blendShapes.at(1).deltas.at(0).position, IsNear(kRight, 1e-5f));

@@ -1,6 +1,7 @@
 // What can be asked about the demo props.
-#include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include "engine/assets/texture.h"
 #include "game/demo/painter.h"

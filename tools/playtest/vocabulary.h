@@ -42,6 +42,7 @@ const Vocabulary& TheVocabulary();
 void AddChecks(Vocabulary& vocabulary);
 void AddDevices(Vocabulary& vocabulary);
 void AddMovement(Vocabulary& vocabulary);
+void AddPropsState(Vocabulary& vocabulary);
 void AddTouches(Vocabulary& vocabulary);
 void AddWorldState(Vocabulary& vocabulary);
 
