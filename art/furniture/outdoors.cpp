@@ -133,7 +133,7 @@ Mesh Airliner() {
 }
 
 Mesh Airfield() {
-    const Mat4 stand = At({14, 0, 40}, -4);
+    const Mat4 stand = At({13, 0, 44}, -4);
     Mesh airfield;
     airfield.Add(Airliner(), stand);
     airfield.Add(Plate({9.5f, 2.4f}, 2.4f).Paint(Rgb(0x8893B8), kGlowing), stand * Move({0.6f, 0.02f, 0}) * TurnX(90));

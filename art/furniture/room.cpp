@@ -114,10 +114,14 @@ Canvas FloorLight(const std::vector<Solid>& solids, Rect area) {
 
 /// Cuts the room into squares, so that a camera draws only those that it faces.
 void AddInterior(Model& model, const Assembly& room) {
-    constexpr float kSquare = 4;  // metres
+    constexpr float kSquare = 3;                                        // metres
+    constexpr glm::ivec3 kEverywhere{std::numeric_limits<int>::max()};  // for triangles that would swell a square
     std::map<std::pair<int, int>, std::vector<std::uint32_t>> squares;
     for (auto corners = room.mesh.indices.begin(); corners != room.mesh.indices.end(); corners += 3) {
-        const glm::ivec3 square = glm::round(room.mesh.vertices[*corners].position / kSquare);
+        Bounds triangle;
+        for (int k = 0; k < 3; ++k) triangle.Enclose(room.mesh.vertices[corners[k]].position);
+        const bool sprawls = glm::length(engine::Flat(triangle.Size())) > kSquare / 2;
+        const glm::ivec3 square = sprawls ? kEverywhere : glm::ivec3(glm::round(triangle.Center() / kSquare));
         std::copy_n(corners, 3, std::back_inserter(squares[{square.x, square.z}]));
     }
     const NodeId interior = model.Add("Interior", room.veil, VeilMaterial());

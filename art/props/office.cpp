@@ -17,7 +17,7 @@ constexpr Color kPeach = Rgb(0xFFE3C2);
 
 constexpr float kPlinthHeight = 0.8f;
 constexpr float kLaunchPadHeight = 0.62f;
-constexpr Vec3 kRocketSpot{2.75f, 0, 1.7f};
+constexpr Vec3 kRocketSpot{2.25f, 0, 1.7f};
 constexpr Vec3 kEaselSpot{-2.75f, 0, 2.1f};
 constexpr float kEaselYaw = -24;
 constexpr float kPanelMiddle = 1.42f;
@@ -89,11 +89,11 @@ Assembly WindowSide() {
     Assembly side = WindowWall(2 * kHalfRoom.x, kHeight, 5);
     side.Add(SeatRow(kBlue), At({3.1f, 0, -0.75f}));
     side.Add(SeatRow(kCoral), At({-1.3f, 0, -0.75f}));
-    side.Add(PottedPlant(kCoral, 1), At({0.45f, 0, -0.9f}));
+    side.Add(PottedPlant(kCoral, 1), At({0.85f, 0, -0.9f}));
     side.Add(PottedPlant(kWhite, 3), At({4.85f, 0, -0.9f}) * Scale(1.1f));
     side.Add(PottedPlant(kYellow, 5), At({-4.7f, 0, -0.9f}) * Scale(1.2f));
     side.Add(Suitcase(kYellow), At({3.9f, 0, -1.7f}, 24) * Scale(1.1f));
-    side.Add(Suitcase(kPurple), At({-1.0f, 0, -1.6f}, -18));
+    side.Add(Suitcase(kPurple), At({-0.45f, 0, -1.6f}, -18));
     return side;
 }
 
@@ -136,17 +136,17 @@ Assembly SnackSide() {
 
 Assembly Middle() {
     Assembly middle = Counter({1.25f, 0.42f});
-    middle.Patch({0, 0.66f, -0.346f}, {0.78f, 0.15f}, 0.08f, kNavy);
-    middle.Label({0, 0.66f, -0.352f}, Icon("glass-tulip") + " HANDLE WITH CARE", 0.125f, kWhite);
+    middle.Patch({0, 0.8f, -0.346f}, {0.62f, 0.09f}, 0.06f, kNavy);
+    middle.Label({0, 0.8f, -0.352f}, Icon("glass-tulip") + " HANDLE WITH CARE", 0.1f, kWhite);
     middle.Add(ServiceBell(), Move({-0.62f, kCounterHeight, -0.27f}) * Scale(1.2f));
-    middle.Add(CoffeeMug(), At({1.12f, kCounterHeight, -0.27f}, 10) * Scale(1.15f));
+    middle.Add(CoffeeMug(), At({0.32f, kCounterHeight, -0.3f}, 10) * Scale(1.15f));
     middle.Add(Plinth(0.55f, kLaunchPadHeight, kPurple), Move(kRocketSpot));
     middle.Ground(kRocketSpot + kUp * kLaunchPadHeight, Vec2(0.48f));
     middle.Add(Plinth(0.36f, kPlinthHeight, kYellow), Move(kUrnSpot));
     middle.Add(Plinth(0.36f, kPlinthHeight, kGreen), Move(kGnomeSpot));
     middle.Add(Easel(), At(kEaselSpot, kEaselYaw));
-    middle.Add(QueueBarrier({{1.6f, 1.8f}, {2.2f, 2.7f}, {3.6f, 2.5f}}));
-    middle.Add(HangingSign("magnify", "Lost & Found", "", kYellow, kHeight - 3.1f), Move({-0.1f, 3.1f, 3}));
+    middle.Add(QueueBarrier({{1.2f, 1.8f}, {1.8f, 2.7f}, {3.2f, 2.5f}}));
+    middle.Add(HangingSign("magnify", "Lost & Found", "", kYellow, kHeight - 3.45f), Move({0, 3.45f, 3}));
     return middle;
 }
 

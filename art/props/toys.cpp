@@ -7,8 +7,8 @@ namespace art {
 namespace {
 
 // The bat at rest, as the camera sees it: the middle of the grip, and its Euler angles.
-constexpr Vec3 kRestPosition{0.4f, -0.33f, 0.72f};
-constexpr Vec3 kRestAngles{24, 0, -14};
+constexpr Vec3 kRestPosition{0.52f, -0.34f, 0.76f};
+constexpr Vec3 kRestAngles{28, 0, -25};
 
 Mesh Club() {
     const std::vector<Vec2> profile{{0, -0.12f},     {0.03f, -0.115f}, {0.034f, -0.1f}, {0.02f, -0.08f},
@@ -65,7 +65,7 @@ Clip Idle() {
 Clip Swing() {
     Clip swing{.name = "Swing", .duration = 0.75f, .loop = true};
     swing.Position("Bat", Curve<Vec3>{{0, kRestPosition},
-                                      {0.17f, {0.5f, -0.2f, 0.58f}},
+                                      {0.17f, {0.56f, -0.2f, 0.64f}},
                                       {0.3f, {0.16f, -0.22f, 0.8f}, Ease::In},
                                       {0.44f, {-0.1f, -0.42f, 0.68f}, Ease::Out},
                                       {swing.duration, kRestPosition}});

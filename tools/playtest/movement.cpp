@@ -37,13 +37,14 @@ class Neck {
 public:
     void Turn(Vec2 degrees) {
         const Vec2 bearing = Bearing(Eye().Forward());
-        if (std::abs(pushed_) > kTellingPush) {
-            const float response = TurnBetween(bearing_, bearing).x / pushed_;
-            if (response > kLeastResponse) degreesPerUnit_ = response;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (std::abs(pushed_[axis]) <= kTellingPush) continue;
+            const float response = TurnBetween(bearing_, bearing)[axis] / pushed_[axis];
+            if (response > kLeastResponse) degreesPerUnit_[axis] = response;
         }
         const Vec2 push = glm::clamp(degrees, -kTurnPerFrame, kTurnPerFrame) / degreesPerUnit_;
         Service<Input>().AddLook(push);
-        pushed_ = push.x;
+        pushed_ = push;
         bearing_ = bearing;
     }
 
@@ -51,8 +52,8 @@ private:
     static constexpr float kTellingPush = 0.1f;
     static constexpr float kLeastResponse = 0.2f;
 
-    float degreesPerUnit_ = 2;
-    float pushed_ = 0;
+    Vec2 degreesPerUnit_{2};
+    Vec2 pushed_;
     Vec2 bearing_;
 };
 

@@ -27,7 +27,7 @@
 namespace scenes {
 namespace {
 
-constexpr float kEyeHeight = 1.6f;
+constexpr float kEyeHeight = 1.55f;
 constexpr float kPieceMass = 0.2f;
 
 struct Breakable {
