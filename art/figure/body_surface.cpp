@@ -12,8 +12,8 @@ constexpr int kHalfColumns = kTrunkColumns / 2;
 constexpr int kLimbColumns = 12;
 constexpr std::array kTrunkRows{0.84f, 0.89f,  0.945f, 1.0f,  1.05f, 1.1f, 1.14f,
                                 1.18f, 1.245f, 1.3f,   1.33f, 1.36f, 1.43f};
-constexpr std::array kArmRings{0.02f, 0.075f, 0.13f, 0.19f, 0.23f, 0.255f, 0.28f, 0.33f, 0.4f, 0.455f, 0.49f};
-constexpr std::array kLegRings{0.755f, 0.69f, 0.61f, 0.54f, 0.5f, 0.47f, 0.44f, 0.39f, 0.32f, 0.24f, 0.16f, 0.08f};
+constexpr std::array kArmRings{0.008f, 0.04f, 0.08f, 0.13f, 0.19f, 0.23f, 0.255f, 0.28f, 0.36f, 0.455f, 0.49f};
+constexpr std::array kLegRings{0.755f, 0.69f, 0.61f, 0.54f, 0.5f, 0.47f, 0.44f, 0.36f, 0.26f, 0.16f, 0.08f};
 
 /// The arm grows from a hole in the trunk, two rows high and four columns wide.
 constexpr int kArmpitRow = 7;
@@ -102,7 +102,7 @@ private:
         const Vec3 along = ArmDirection();
         for (const float distance : kArmRings) {
             // The first rings fan out from the upright armhole.
-            const Vec3 outwards = Normalized(Lerp(kUp, Vec3(-along.y, along.x, 0), 0.15f + distance / 0.11f));
+            const Vec3 outwards = Normalized(Lerp(kUp, Vec3(-along.y, along.x, 0), 0.1f + distance / 0.09f));
             Extend(
                 ring, [this](Vec3 p) { return physique_.Arm(p); }, Joint("RightUpperArm") + along * distance, outwards,
                 0);
@@ -125,7 +125,7 @@ private:
 
     /// Evens out the vertices round the shoulder, where rings of two directions meet, and lays them on the blend.
     void Ease() {
-        constexpr int kRounds = 6;
+        constexpr int kRounds = 3;
         const Field whole = [this](Vec3 p) { return physique_.Whole(p); };
         const Vec3 shoulder = Joint("RightUpperArm");
         for (int round = 0; round < kRounds; ++round) {
@@ -138,7 +138,10 @@ private:
                 Vec3& position = mesh_.vertices[i].position;
                 const float pull = 0.4f * SmoothStep(0.15f, 0.09f, glm::distance(position, shoulder));
                 if (pull == 0 || neighbours[i].w == 0 || onMiddle_[i] || position.y > 1.35f) continue;
-                position = SnapToSurface(whole, Lerp(position, Vec3(neighbours[i]) / neighbours[i].w, pull));
+                position = Lerp(position, Vec3(neighbours[i]) / neighbours[i].w, pull);
+                // The point of the shoulder is left to sink, which rounds it off when the arm hangs.
+                const bool onPoint = position.y > shoulder.y && position.x > shoulder.x - 0.015f && round > 0;
+                if (!onPoint) position = SnapToSurface(whole, position);
             }
         }
     }

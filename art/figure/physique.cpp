@@ -31,8 +31,8 @@ float Physique::Ribcage(Vec3 point) const {
 }
 
 float Physique::Trunk(Vec3 point) const {
-    const float yoke = RoundCone(point, {0, 1.3f, -0.018f}, RightSide().shoulder - Vec3(0.02f, 0, 0),
-                                 0.046f + 0.012f * fullness, 0.04f + 0.014f * fullness);
+    const float yoke = RoundCone(point, {0, 1.295f, -0.016f}, RightSide().shoulder - Vec3(0.025f, 0.006f, 0),
+                                 0.048f + 0.014f * fullness, 0.041f + 0.02f * fullness);
     const float belly = Ellipsoid(point, {0, 1.02f, 0.005f + 0.045f * fullness},
                                   {0.135f - 0.03f * feminine + 0.078f * fullness, 0.16f + 0.02f * fullness,
                                    0.105f - 0.018f * feminine + 0.092f * fullness});
@@ -46,8 +46,8 @@ float Physique::Trunk(Vec3 point) const {
 
 float Physique::Arm(Vec3 point) const {
     const Joints& joints = RightSide();
-    const float girth = 1.04f - 0.17f * feminine + 0.24f * fullness;
-    const Vec3 top = joints.shoulder - Vec3(0.012f * feminine - 0.014f * fullness, 0.005f * feminine, 0);
+    const float girth = 1.04f - 0.13f * feminine + 0.24f * fullness;
+    const Vec3 top = joints.shoulder - Vec3(0.012f * feminine - 0.008f * fullness, 0.012f, 0);
     return std::min(RoundCone(point, top, joints.elbow, 0.051f * girth, 0.044f * girth),
                     RoundCone(point, joints.elbow, joints.wrist, 0.045f * girth, 0.028f + 0.006f * fullness));
 }
@@ -65,7 +65,8 @@ float Physique::Leg(Vec3 point) const {
 
 float Physique::Whole(Vec3 point) const {
     point = Mirrored(point);
-    return SmoothMin(SmoothMin(Trunk(point), Arm(point), 0.025f), Leg(point), 0.025f);
+    return SmoothMin(SmoothMin(Trunk(point), Arm(point), Lerp(0.025f, 0.004f, SmoothStep(1.22f, 1.29f, point.y))),
+                     Leg(point), 0.025f);
 }
 
 Mesh& AddGenderShape(Mesh& slim, const Mesh& stout) {

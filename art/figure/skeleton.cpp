@@ -14,7 +14,7 @@ constexpr float kArmSpread = 50;  ///< degrees between an arm at rest and the ve
 constexpr float kUpperArmLength = 0.255f;
 constexpr float kLowerArmLength = 0.225f;
 constexpr Vec3 kShoulder{0.158f, 1.262f, -0.01f};
-constexpr float kHeadScale = 1.1f;
+constexpr float kHeadScale = 1.16f;
 constexpr float kHandScale = 1.12f;
 constexpr float kSocketYaw = 22;  ///< degrees by which the face has turned away at the eye
 
@@ -141,7 +141,7 @@ Vec3 ArmDirection() {
 }
 
 Mat4 HeadToFigure() {
-    return Compose({0, 1.752f, 0.004f}, {}, Vec3(kHeadScale)) * Compose({0, -1.75f, 0});
+    return Compose({0, 1.765f, 0.004f}, {}, Vec3(kHeadScale)) * Compose({0, -1.75f, 0});
 }
 
 Mat4 HandToFigure() {

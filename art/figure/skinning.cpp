@@ -46,7 +46,7 @@ void Bind(Vertex& vertex, float legBlend) {
         {{"Hips"}, {"Spine", 0.92f, 1.05f}, {"Chest", 1.05f, 1.19f}, {"Neck", 1.33f, 1.37f}, {"Head", 1.36f, 1.43f}},
         point.y, 1 - arm - leg);
     AddChain(influences, side,
-             {{"Shoulder"}, {"UpperArm", -0.075f, 0.03f}, {"LowerArm", 0.215f, 0.295f}, {"Hand", 0.455f, 0.5f}},
+             {{"Shoulder"}, {"UpperArm", -0.09f, 0.05f}, {"LowerArm", 0.215f, 0.295f}, {"Hand", 0.455f, 0.5f}},
              alongArm, arm);
     AddChain(influences, side, {{"UpperLeg"}, {"LowerLeg", 0.525f, 0.415f}, {"Foot", 0.14f, 0.07f}}, point.y,
              leg * ownLeg);

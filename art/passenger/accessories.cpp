@@ -33,7 +33,8 @@ float Cheeks(Vec2 at) {
 /// Where whiskers grow: the jaw and the upper lip.
 float BeardArea(Vec2 at, float softness) {
     const float line = Lerp(1.518f, 1.575f, SmoothStep(0.06f, 0.135f, std::abs(at.x)));
-    return SmoothStep(softness, -softness, at.y - line) * (1 - Blot(glm::abs(at), kLidSwatch, Vec2(0.02f)));
+    return SmoothStep(softness, -softness, at.y - line) * SmoothStep(1.392f, 1.404f, at.y) *
+           (1 - Blot(glm::abs(at), kLidSwatch, Vec2(0.02f)));
 }
 
 Inks Bare(Vec2) {
@@ -64,7 +65,7 @@ Inks Freckles(Vec2 at) {
 }
 
 Inks Moustache(Vec2 at) {
-    return Inks(Dash(glm::abs(at), {0.007f, 1.513f}, {0.046f, 1.511f}, 0.0062f, 0.0015f), 0, 0) + 0.4f * Blush(at);
+    return Inks(Dash(glm::abs(at), {0.008f, 1.514f}, {0.05f, 1.519f}, 0.0075f, 0.0015f), 0, 0) + 0.4f * Blush(at);
 }
 
 Inks Stubble(Vec2 at) {
@@ -72,7 +73,7 @@ Inks Stubble(Vec2 at) {
 }
 
 Inks Beard(Vec2 at) {
-    return {BeardArea(at, kCrisp) * (1 - Blot(at, {0, 1.484f}, {0.052f, 0.02f})), 0, 0};
+    return {BeardArea(at, kCrisp) * (1 - Blot(at, {0, 1.49f}, {0.054f, 0.019f})), 0, 0};
 }
 
 Inks Wrinkles(Vec2 at) {
@@ -86,7 +87,7 @@ Inks Wrinkles(Vec2 at) {
 }
 
 Inks Sunblock(Vec2 at) {
-    return {0, 0, Dash(glm::abs(at), {0, 1.556f}, {0.085f, 1.54f}, 0.007f, 0.006f)};
+    return {0, 0, Dash(glm::abs(at), {0.06f, 1.547f}, {0.092f, 1.549f}, 0.005f, 0.004f)};
 }
 
 struct Accessory {

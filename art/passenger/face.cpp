@@ -80,9 +80,9 @@ public:
     Mesh Brow() const {
         const auto line = [this](float t) {
             const float along = (Across(t) + 1) / 2;
-            const float arch = 0.011f * std::sin(along * kPi * 0.88f) * (1 - 0.4f * std::abs(pose_.browTilt));
-            return Vec2(Lerp(0.023f, 0.096f, along),
-                        1.651f + 0.012f * pose_.browLift + arch + 0.024f * pose_.browTilt * (along - 0.6f));
+            const float arch = 0.0095f * std::sin(along * kPi) * (1 - 0.4f * std::abs(pose_.browTilt));
+            return Vec2(Lerp(0.023f, 0.096f, along), 1.654f - 0.006f * along + 0.012f * pose_.browLift + arch +
+                                                         0.024f * pose_.browTilt * (along - 0.6f));
         };
         const auto halfWidth = [this](float t) {
             return (0.0046f + 0.0062f * face_.browWeight) * Lerp(1.2f, 0.6f, t) * Oval(Across(t), 0.25f);
@@ -160,11 +160,11 @@ public:
     Mesh Build() const { return Inside().Add(Lips()).Add(Tongue()); }
 
 private:
-    static constexpr float kShutGap = 0.0034f;  ///< leaves a dark line between the lips
+    static constexpr float kShutGap = 0.004f;  ///< leaves a dark line between the lips
     using Edge = std::function<float(float across)>;
 
-    float HalfWidth() const { return 0.045f * pose_.width; }
-    float Middle(float a) const { return 1.493f + 0.016f * pose_.smile * (a * a - 0.3f) + 0.009f * pose_.smirk * a; }
+    float HalfWidth() const { return 0.046f * pose_.width; }
+    float Middle(float a) const { return 1.495f + 0.016f * pose_.smile * (a * a - 0.3f) + 0.009f * pose_.smirk * a; }
     float Top(float a) const { return Middle(a) + 0.013f * pose_.round * Oval(a); }
     float Bottom(float a) const { return Middle(a) - kShutGap * Oval(a, 0.2f) - 0.034f * pose_.open * Oval(a, 0.55f); }
     float Gap(float a) const { return std::max(Top(a) - Bottom(a) - kShutGap, 0.0f); }

@@ -9,15 +9,15 @@ namespace art::passenger {
 
 /// One eye and its brow. The defaults are those of the face at rest.
 struct EyePose {
-    float upperLid = 0.8f;   ///< height of the lid's edge above the middle of the eye, in eye radii
-    float lowerLid = 0.86f;  ///< and of the lower one below it
+    float upperLid = 0.76f;  ///< height of the lid's edge above the middle of the eye, in eye radii
+    float lowerLid = 0.78f;  ///< and of the lower one below it
     float lidTilt = 0;       ///< positive lowers the inner corner, as in anger
     float browLift = 0;
     float browTilt = 0;  ///< positive lowers the inner end
 };
 
 struct MouthPose {
-    float smile = 0.75f;
+    float smile = 0.95f;
     float open = 0;
     float width = 1;
     float round = 0;  ///< arches the upper lip

@@ -37,7 +37,7 @@ Mesh Body() {
     Mesh body = BodySurface(kSlim);
     AddGenderShape(body, BodySurface(kStout));
     BindToBody(body);
-    body.Add(BothSides(Hand(0, 380).Add(Foot())));
+    body.Add(BothSides(Hand(0, 340).Add(Foot())));
     return body.Edit([](Vertex& vertex) {
         const Vec3 p = vertex.position;
         const float underChin = SmoothStep(1.325f, 1.4f, p.y);
@@ -49,15 +49,23 @@ Mesh Body() {
 }
 
 Mesh BareHead() {
-    Mesh head = MeshField(Head, {{-0.19f, 1.38f, -0.18f}, {0.19f, 1.78f, 0.21f}}, 0.004f, 1400);
+    // Meshed with the face drawn out to a muzzle, so that the nose and cheeks get more than their share of triangles.
+    const auto relax = [](Vec3 p) { return Vec3(p.x, p.y, p.z - 0.55f * sdf::SmoothMax(p.z - 0.1f, 0, 0.08f)); };
+    Mesh head = MeshField([&](Vec3 p) { return Head(relax(p)); }, {{-0.19f, 1.38f, -0.18f}, {0.19f, 1.78f, 0.32f}},
+                          0.004f, 1340);
+    head.Edit([&](Vertex& vertex) {
+        vertex.position = relax(vertex.position);
+        vertex.normal = Gradient(Head, vertex.position, 0.004f);
+    });
     return head.BindTo(BoneIndex("Head")).Edit([](Vertex& vertex) {
         const Vec3 p = Mirrored(vertex.position);
         const float cheek = SmoothStep(0.055f, 0.005f, glm::distance(p, {0.08f, 1.53f, 0.105f}));
         const float nose = SmoothStep(0.035f, 0.005f, glm::distance(p, {0, 1.545f, 0.175f}));
         const float ear = SmoothStep(0.14f, 0.165f, p.x);
-        const float openness = Openness(Head, vertex.position, vertex.normal, {{0.008f, 0.018f, 0.035f}, 0.9f});
-        vertex.color = {SkinShade(openness), SmoothStep(-0.01f, 0.03f, p.z) * (1 - ear)};
-        vertex.surface = SkinSurface(Pigment::Skin, 0.55f * cheek + 0.55f * nose + 0.45f * ear);
+        const float openness = Openness(Head, vertex.position, vertex.normal, {{0.005f, 0.01f, 0.018f}, 0.6f});
+        vertex.color = {SkinShade(openness),
+                        SmoothStep(-0.01f, 0.03f, p.z) * (1 - ear) * SmoothStep(1.71f, 1.69f, p.y)};
+        vertex.surface = SkinSurface(Pigment::Skin, 0.55f * cheek + 0.7f * nose + 0.45f * ear);
         vertex.uv = vertex.position;
     });
 }
@@ -102,7 +110,7 @@ Material EyeMaterial() {
             .shader = "Eye",
             .floats = {{"_Decals", 0},
                        {"_PupilSize", 0.56f},
-                       {"_IrisSize", 0.64f},
+                       {"_IrisSize", 0.7f},
                        {"_OuterIrisColorSharpness", 0.6f},
                        {"_InnerIrisColorShapness", 0.3f}},
             .colors = {{"_InnerColor", Rgb(0xC98A3C)},

@@ -32,10 +32,16 @@ Material OutfitMaterial(const Garment& garment, const Json& colors) {
     return material;
 }
 
-/// Lays the print on from the front and the back, drawn out towards the sides so that it hardly stretches there.
-void MapPrint(Vertex& vertex) {
-    const Vec3 p = vertex.position;
-    vertex.uv = Vec2(p.x * (1.6f - 2.6f * std::abs(p.z)), p.y) * 4.4f;
+/// Lays the print on from the front and the back, as it falls on a body of middling build. Towards the sides it is
+/// drawn on a little, or it would smear there.
+void MapPrint(Mesh& mesh) {
+    constexpr float kTilesPerMetre = 4.4f;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        Vertex& vertex = mesh.vertices[i];
+        const Vec3 place = vertex.position + (mesh.morphs.empty() ? Vec3() : mesh.morphs[0].positions[i]);
+        const float sideways = 0.06f * vertex.normal.x * (1 - std::abs(vertex.normal.z));
+        vertex.uv = Vec2(1.15f * place.x + sideways, place.y) * kTilesPerMetre;
+    }
 }
 
 Node Look(const Garment& garment, const Material& material) {
@@ -57,12 +63,21 @@ Model WornOnHead(Node look, Mesh underHat) {
     return model;
 }
 
+/// Takes the figure out of clothes: they lose their waist and their depth, and the sleeves hang.
+void PressFlat(Mesh& mesh) {
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) mesh.vertices[i].position += mesh.morphs[0].positions[i];
+    mesh.Deform([](Vec3 p) {
+        const float sleeve = std::max(std::abs(p.x) - 0.19f, 0.0f) * SmoothStep(0.85f, 0.92f, p.y);
+        return Vec3(p.x - std::copysign(0.45f * sleeve, p.x), p.y - 0.3f * sleeve, 0.4f * p.z);
+    });
+}
+
 /// The garment off the body: clothes are pressed flat, pairs lie side by side, and all of it fits in a hand.
 Model Pickup(Node look, const std::string& slot) {
     constexpr float kLargest = 0.4f;
     Mesh& mesh = look.parts[0].mesh;
+    if (slot == "Top" || slot == "Bottom" || slot == "Overall") PressFlat(mesh);
     mesh.morphs.clear();
-    if (slot == "Top" || slot == "Bottom" || slot == "Overall") mesh.Transform(Scale({1.15f, 1, 0.45f}));
     if (slot == "Feet" || slot == "Gloves" || slot == "Head") {
         float gap = engine::kInfinity;
         for (const Vertex& vertex : mesh.vertices) gap = std::min(gap, std::abs(vertex.position.x));
@@ -82,7 +97,7 @@ Model Pickup(Node look, const std::string& slot) {
 
 void BakeGarment(const Json& entry, Output& out) {
     Garment garment = Make(entry.at("name"));
-    garment.mesh.Edit(MapPrint);
+    MapPrint(garment.mesh);
     const Node look = Look(garment, OutfitMaterial(garment, entry.at("colors")));
     out.Write(entry.at("model").get<std::string>(),
               entry.contains("attachPoint") ? WornOnHead(look, garment.underHat) : WornOnBody(look));

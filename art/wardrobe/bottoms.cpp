@@ -48,7 +48,13 @@ Mesh PocketSeams(const Mesh& cloth) {
 }
 
 Mesh SkirtWithHem(const Mesh& drape, Mesh dyed, Dye hem) {
-    const Mesh lining = Darkened(Dyed(Mesh(Cut(drape, [](Vec3 p) { return p.y - 0.8f; })).Flip(), Dye::Main), 0.4f);
+    // The lowest band, drawn in to the middle, closes the skirt round the legs.
+    const float bottom = drape.Extent().min.y;
+    constexpr float kBand = 0.04f;
+    Mesh lining = Cut(drape, [bottom](Vec3 p) { return p.y - bottom - kBand; }).Flip();
+    lining.Deform(
+        [bottom](Vec3 p) { return Vec3(p.x, p.y, Lerp(p.z, 0.0f, InverseLerp(bottom, bottom + kBand, p.y))); });
+    lining = Darkened(Dyed(lining, Dye::Main), 0.45f);
     return dyed.Add(lining).Add(Dyed(Hem(drape, kSkirtOpening, 0.012f, 0.008f), hem));
 }
 
@@ -87,15 +93,15 @@ Garment CricketWhites() {
 }
 
 Garment Skirt() {
-    const Mesh drape = Drape(kWaist, kKneeLength, kBottomLayer + 0.002f, 0.24f);
+    const Mesh drape = Drape(kWaist, kKneeLength, kBottomLayer + 0.002f, 0.2f);
     Mesh band = Cut(Cut(drape, [](Vec3 p) { return p.y - 0.6f; }), [](Vec3 p) { return 0.58f - p.y; });
-    band.Edit([](Vertex& vertex) { vertex.position += vertex.normal * 0.002f; });
+    band.Edit([](Vertex& vertex) { vertex.position += vertex.normal * 0.0045f; });
     return {SkirtWithHem(drape, Dyed(drape, Dye::Main), Dye::Trim).Add(Belt(drape)).Add(Dyed(band, Dye::Print))};
 }
 
 Garment Dress() {
     const Mesh bodice = Bodice(0.014f, 0.975f, 0.1f);
-    const Mesh drape = Drape(kWaist, 0.56f, 0.014f, 0.3f);
+    const Mesh drape = Drape(kWaist, 0.56f, 0.014f, 0.28f);
     Mesh dress = SkirtWithHem(drape, Printed(drape), Dye::Trim).Add(Dyed(bodice, Dye::Main, kSatin));
     dress.Add(Dyed(Hem(bodice, kNeckOpening, 0.01f, 0.012f), Dye::Detail, kGlossy));
     dress.Add(BothSides(Dyed(Hem(bodice, kCuffOpening, 0.009f, 0.016f), Dye::Trim)));
@@ -107,7 +113,7 @@ Garment Dress() {
 
 Garment Apron() {
     const Mesh bodice = Bodice(kOuterLayer, 0.975f, 0.1f);
-    const Mesh drape = Drape(kWaist, 0.6f, kOuterLayer, 0.25f);
+    const Mesh drape = Drape(kWaist, 0.6f, kOuterLayer, 0.2f);
     const Mesh front =
         Panel(drape, {{-0.1f, 0.6f}, {0.1f, 0.6f}, {0.16f, 0.68f}, {0.11f, 1}, {-0.11f, 1}, {-0.16f, 0.68f}}, 0);
     const Mesh bib = Panel(bodice, {{-0.085f, 0.97f}, {0.085f, 0.97f}, {0.066f, 1.2f}, {-0.066f, 1.2f}}, 0);

@@ -43,7 +43,7 @@ float Checks(Vec2 at) {
 }
 
 float Zigzag(Vec2 at) {
-    return Band(at.y + Band(at.x, 4, 0.5f) * 0.8f, 2, 0.16f);
+    return Band(at.y + Band(at.x, 4, 0.5f) * 0.8f, 5, 0.3f);
 }
 
 struct Print {

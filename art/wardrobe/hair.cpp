@@ -92,7 +92,7 @@ public:
             const float room = SmoothMin(Ellipsoid(p, kCraniumCenter, kCapRadii), p.y - 1.668f - 0.19f * p.z, 0.02f);
             return SmoothMax(Distance(p), room, 0.015f);
         };
-        return {.mesh = Loose(triangles, finish), .underHat = HairMesh(flattened, triangles * 3 / 4, finish)};
+        return {.mesh = Loose(triangles, finish), .underHat = HairMesh(flattened, triangles * 2 / 3, finish)};
     }
 
 private:
@@ -151,7 +151,7 @@ Hairdo Falling(float length, float flick) {
 }
 
 Garment Bob() {
-    return Falling(1.455f, -0.012f).Style(1300);
+    return Falling(1.455f, -0.012f).Style(1150);
 }
 
 Garment Waves() {
@@ -186,7 +186,7 @@ Garment Afro() {
         if (up < Lerp(42.0f, -32.0f, SmoothStep(35, 130, std::abs(round)))) continue;
         hair.Puff(OnScalp(round, up, 0.028f + 0.02f * SmoothStep(-10, 50, up)), 0.044f + 0.01f * Scatter(i));
     }
-    return hair.Style(1500, {0.12f, 0});
+    return hair.Style(1350, {0.12f, 0});
 }
 
 /// Bald on top, and electrified everywhere else.
@@ -198,7 +198,7 @@ Garment Shock() {
         hair.Lock(OnScalp(round, up - 4, -0.005f), OnScalp(round, up, 0.04f),
                   OnScalp(round + 10 * Scatter(i + 20) - 5, up * 1.25f, 0.095f + 0.03f * Scatter(i + 40)), 0.033f);
     }
-    return hair.Style(1200, {0.1f, 0});
+    return hair.Style(1000, {0.1f, 0});
 }
 
 Garment Bun() {
@@ -216,8 +216,8 @@ Garment Bun() {
 Garment Ponytail() {
     const auto tailFrom = [](float up) {
         Hairdo hair(Nothing);
-        hair.Lock(OnScalp(180, up, 0.01f), OnScalp(165, up - 22, 0.1f), {0.08f, 1.4f, -0.2f}, 0.05f);
-        hair.Lock(OnScalp(180, up, 0.01f), OnScalp(182, up - 26, 0.1f), {0.01f, 1.38f, -0.21f}, 0.042f);
+        hair.Lock(OnScalp(180, up, 0.01f), OnScalp(165, up - 22, 0.1f), {0.045f, 1.42f, -0.215f}, 0.05f);
+        hair.Lock(OnScalp(180, up, 0.01f), OnScalp(182, up - 26, 0.1f), {0.03f, 1.39f, -0.22f}, 0.042f);
         return hair.Loose(320).Add(Dyed(Ball(OnScalp(178, up, 0.028f), {0.052f, 0.04f, 0.04f}, 8), Dye::Detail));
     };
     return {.mesh = tailFrom(50), .underHat = tailFrom(-10)};
@@ -237,15 +237,21 @@ Garment Whiskers(Mesh mesh) {
     return {whiskers};
 }
 
+Dye WhiskerDye(const Vertex& vertex) {
+    if (std::abs(vertex.position.x) > 0.05f) return Dye::Print;
+    if (std::abs(vertex.normal.y) > 0.5f) return vertex.normal.y > 0 ? Dye::Trim : Dye::Accent;
+    return std::abs(vertex.position.x) < 0.01f ? Dye::Detail : Dye::Main;
+}
+
 Mesh Moustache(float curl) {
     const Path line = [curl](float t) {
-        return OnFace({0.066f * t, 1.517f - 0.01f * std::sin(t * kPi * 0.85f) + curl * t * t * t}, 0.008f).position;
+        return OnFace({0.07f * t, 1.52f - 0.011f * std::sin(t * kPi * 0.85f) + curl * t * t * t}, 0.008f).position;
     };
     const auto radius = [](float t) {
-        return 0.0135f * std::sqrt(std::max(std::sin(Lerp(0.14f, 1.0f, t) * kPi), 0.0f));
+        return 0.0155f * std::sqrt(std::max(std::sin(Lerp(0.14f, 1.0f, t) * kPi), 0.0f));
     };
-    return Paired(Tube(line, radius, 8, 6)).Edit([](Vertex& vertex) {
-        vertex.surface = DyedSurface(static_cast<Dye>(std::min(std::abs(vertex.position.x) / 0.014f, 4.0f)), {0.2f, 0});
+    return Paired(Tube(line, radius, 9, 6)).Edit([](Vertex& vertex) {
+        vertex.surface = DyedSurface(WhiskerDye(vertex), {0.2f, 0});
     });
 }
 
@@ -257,7 +263,7 @@ Garment Beard() {
         distance = SmoothMax(distance, 0.012f - p.z, 0.02f);
         return SmoothMax(distance, -Ellipsoid(p, {0, 1.49f, 0.14f}, {0.058f, 0.034f, 0.08f}), 0.01f);
     };
-    return Whiskers(HairMesh(field, 600, {}).Add(Moustache(0)));
+    return Whiskers(HairMesh(field, 700, {0.08f, 0}).Add(Moustache(0)));
 }
 
 }  // namespace

@@ -52,10 +52,11 @@ Garment StrawHat() {
 }
 
 Garment Cap() {
-    Mesh cap = Dome(0.125f).Add(Dyed(Ball({0, -0.01f, 0.13f}, {0.125f, 0.012f, 0.125f}, 14), Dye::Trim));
-    cap.Add(Dyed(Ball({0, 0.108f, 0}, {0.016f, 0.009f, 0.016f}, 6), Dye::Accent));
+    Mesh cap = Dome(0.14f).Add(Dyed(Ball({0, 0, 0.02f}, {0.13f, 0.012f, 0.125f}, 14), Dye::Trim),
+                               Move({0, -0.008f, 0.11f}) * TurnX(14));
+    cap.Add(Dyed(Ball({0, 0.123f, 0}, {0.016f, 0.009f, 0.016f}, 6), Dye::Accent));
     cap.Add(Turned({{0.16f, -0.02f}, {0.162f, -0.01f}, {0.156f, -0.002f}}, Dye::Accent));
-    const Mat4 front = Move({0, 0.042f, 0.142f}) * TurnX(-27);
+    const Mat4 front = Move({0, 0.046f, 0.144f}) * TurnX(-27);
     cap.Add(Dyed(Ball({}, {0.032f, 0.028f, 0.006f}, 10), Dye::Detail), front);
     return OnHead(cap.Add(Dyed(Ball({}, {0.015f, 0.014f, 0.009f}, 8), Dye::Print), front));
 }

@@ -29,7 +29,7 @@ struct Last {
 
 Mesh Upper(const Last& last, Finish finish) {
     const Field field = [&last](Vec3 p) { return std::max(last(p), 0.005f - p.y); };
-    return Dyed(MeshField(field, kShoeBox, 0.005f, 170, [&last](Vec3 p) { return p.y - last.sole; }), Dye::Main,
+    return Dyed(MeshField(field, kShoeBox, 0.005f, 150, [&last](Vec3 p) { return p.y - last.sole; }), Dye::Main,
                 finish);
 }
 
@@ -37,7 +37,7 @@ Mesh Sole(const Last& last) {
     const Field field = [&last](Vec3 p) {
         return SmoothMax(last({p.x, 0.03f, p.z}) - 0.005f, std::abs(p.y - last.sole / 2) - last.sole / 2, 0.008f);
     };
-    return Dyed(MeshField(field, kShoeBox, 0.004f, 80), Dye::Trim);
+    return Dyed(MeshField(field, kShoeBox, 0.004f, 64), Dye::Trim);
 }
 
 /// A strap or lace that lies across the instep at `z`.
@@ -94,7 +94,7 @@ Garment Gloves() {
     const auto onHand = [](Mesh mesh, Dye dye) {
         return Dyed(mesh.Transform(HandToFigure()).BindTo(BoneIndex("RightHand")), dye);
     };
-    Mesh glove = Dyed(Hand(0.0045f, 380), Dye::Main, kSatin);
+    Mesh glove = Dyed(Hand(0.005f, 300), Dye::Main, kSatin);
     glove.Add(onHand(Torus(0.038f, 0.013f, 10, 4).Transform(Move({-0.012f, 0, 0}) * TurnZ(90)), Dye::Trim));
     float z = -0.024f;
     for (const Dye dye : {Dye::Accent, Dye::Detail, Dye::Print}) {

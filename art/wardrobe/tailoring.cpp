@@ -1,6 +1,7 @@
 #include "art/wardrobe/tailoring.h"
 
 #include <map>
+#include <set>
 #include <span>
 
 #include "art/figure/physique.h"
@@ -17,6 +18,11 @@ struct Share {
     Index vertex;
     float weight = 1;
 };
+
+/// The vertex that follows a corner round its triangle.
+Index NextCorner(const Mesh& mesh, std::size_t corner) {
+    return mesh.indices[corner - corner % 3 + (corner + 1) % 3];
+}
 
 /// No vertices yet, but the blend shapes of `cloth`.
 Mesh EmptyLike(const Mesh& cloth) {
@@ -56,12 +62,12 @@ float Crossing(const Field& outside, Vec3 inside, Vec3 beyond) {
 
 /// The edges of `cloth`, each a closed loop with the cloth on its left.
 std::vector<std::vector<Index>> Openings(const Mesh& cloth) {
-    std::map<std::pair<Index, Index>, bool> edges;
+    std::set<std::pair<Index, Index>> edges;
     for (std::size_t corner = 0; corner < cloth.indices.size(); ++corner) {
-        edges[{cloth.indices[corner], cloth.indices[corner - corner % 3 + (corner + 1) % 3]}] = true;
+        edges.emplace(cloth.indices[corner], NextCorner(cloth, corner));
     }
     std::map<Index, Index> next;
-    for (const auto& [edge, unused] : edges) {
+    for (const auto& edge : edges) {
         if (!edges.contains({edge.second, edge.first})) next.insert(edge);
     }
     std::vector<std::vector<Index>> loops;
@@ -85,6 +91,19 @@ void Straighten(std::vector<Index>& loop, const Mesh& cloth) {
             if (bend < tolerance && glm::length(chord) < kLongestStep) loop.erase(loop.begin() + static_cast<int>(i));
         }
     }
+}
+
+/// The way that cloth stands off from each vertex: the normals, evened out so that it bridges an armpit.
+std::vector<Vec3> StandOff(const Mesh& body) {
+    std::vector<Vec3> sums(body.vertices.size());
+    for (std::size_t corner = 0; corner < body.indices.size(); ++corner) {
+        const Vertex& own = body.vertices[body.indices[corner]];
+        const Vertex& neighbour = body.vertices[NextCorner(body, corner)];
+        const bool inHollow = glm::dot(neighbour.position - own.position, own.normal) > 0;
+        sums[body.indices[corner]] += inHollow ? own.normal + neighbour.normal : own.normal;
+    }
+    for (Vec3& sum : sums) sum = Normalized(sum);
+    return sums;
 }
 
 Vec3 Bust(Vec3 point) {
@@ -116,8 +135,9 @@ Mesh DrapeOn(const Physique& physique, float waist, float hem, float gap, float 
             const float skin = glm::distance(axis, CastOutwards(hips, axis, outwards));
             reach[column] = height < kWidest ? std::max(reach[column], skin) : skin;
             const float fall = std::max(kWidest - 0.02f - height, 0.0f);
-            const float fold = column % 2 == 0 ? 1.12f : 0.88f;
-            mesh.vertices.push_back({Vec3(0, height, axis.z) + outwards * (reach[column] + gap + flare * fall * fold)});
+            // It flares to the sides only: front and back it stays near the legs, and so lies on the lap when sitting.
+            const float spread = Lerp(-0.05f, flare, Square(outwards.x)) + (column % 2 == 0 ? 0.015f : -0.015f);
+            mesh.vertices.push_back({Vec3(0, height, axis.z) + outwards * (reach[column] + gap + fall * spread)});
             if (row == 0) continue;
             const Index a = row + column;
             const Index b = row + (column + 1) % kTrunkColumns;
@@ -132,6 +152,8 @@ Mesh DrapeOn(const Physique& physique, float waist, float hem, float gap, float 
 Mesh Shell(const std::function<float(Vec3)>& gap) {
     static const Mesh slim = BodySurface(kSlim);
     static const Mesh stout = BodySurface(kStout);
+    static const std::vector<Vec3> slimWays = StandOff(slim);
+    static const std::vector<Vec3> stoutWays = StandOff(stout);
     Mesh shell = slim;
     BindToBody(shell);
     Mesh wide = stout;
@@ -139,9 +161,9 @@ Mesh Shell(const std::function<float(Vec3)>& gap) {
     for (std::size_t i = 0; i < slim.vertices.size(); ++i) {
         const Vertex& skin = slim.vertices[i];
         const float metres = gap(skin.position);
-        shell.vertices[i].position += skin.normal * metres;
-        wide.vertices[i].position += stout.vertices[i].normal * metres;
-        buxom.vertices[i].position += skin.normal * metres + Bust(skin.position);
+        shell.vertices[i].position += slimWays[i] * metres;
+        wide.vertices[i].position += stoutWays[i] * metres;
+        buxom.vertices[i].position += slimWays[i] * metres + Bust(skin.position);
     }
     return AddGenderShape(shell.SmoothNormals(), wide.SmoothNormals()).AddMorph(kChestShape, buxom.SmoothNormals());
 }
@@ -253,10 +275,12 @@ Mesh Pin(const Mesh& cloth, Vec2 at, Mesh trinket, float side) {
 
 Mesh Bodice(float gap, float hem, float sleeve) {
     const auto onArm = [](Vec3 p) { return kSlim.Arm(sdf::Mirrored(p)) < kSlim.Trunk(sdf::Mirrored(p)); };
+    constexpr Vec3 kArmpit{0.14f, 1.18f, -0.01f};
     const bool isShort = sleeve < 0.25f;
     const Mesh shell = Shell([&](Vec3 p) {
         const float sleeveGap = 0.5f * gap + (isShort ? 0.05f : 0.012f) * Clamp01(AlongArm(p));
-        return onArm(p) ? sleeveGap : gap * Lerp(1.0f, 0.5f, SmoothStep(1.12f, 1.32f, p.y));
+        const float armpit = 0.012f * SmoothStep(0.11f, 0.05f, glm::distance(sdf::Mirrored(p), kArmpit));
+        return armpit + (onArm(p) ? sleeveGap : gap * Lerp(1.0f, 0.5f, SmoothStep(1.12f, 1.32f, p.y)));
     });
     const Mesh body = Cut(shell, [&](Vec3 p) { return onArm(p) ? AlongArm(p) - sleeve : hem - p.y; });
     return Cut(body, [](Vec3 p) { return p.y - 1.342f + 0.27f * (p.z + 0.012f); });

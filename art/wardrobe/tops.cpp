@@ -48,7 +48,7 @@ Mesh Lapels(const Mesh& cloth, float bottom, float width) {
 
 Mesh CollarPoints(const Mesh& cloth, Dye dye) {
     return Dyed(
-        BothSides(Panel(cloth, {{0.002f, 1.312f}, {0.046f, 1.258f}, {0.078f, 1.315f}, {0.04f, kAboveCollar}}, 0.008f)),
+        BothSides(Panel(cloth, {{0.002f, 1.312f}, {0.046f, 1.258f}, {0.078f, 1.315f}, {0.04f, kAboveCollar}}, 0.0065f)),
         dye);
 }
 
@@ -80,8 +80,8 @@ Garment Sweater() {
     const Mesh cloth = Bodice(kTopLayer, 0.92f, kLongSleeve);
     Mesh sweater =
         Dyed(cloth, Dye::Main).Add(Neckband(cloth, Dye::Trim, 0.016f)).Add(Cuffs(cloth, Dye::Accent, 0.013f));
-    const Mesh yoke = Cut(Cut(cloth, [](Vec3 p) { return 0.98f - p.y + std::max(std::abs(p.x) - 0.2f, 0.0f) * 9; }),
-                          [](Vec3 p) { return p.y - 1.085f; });
+    const Mesh yoke = Cut(Cut(cloth, [](Vec3 p) { return 0.979f - p.y + std::max(std::abs(p.x) - 0.2f, 0.0f) * 9; }),
+                          [](Vec3 p) { return p.y - 1.047f; });
     sweater.Add(Printed(Mesh(yoke).Edit([](Vertex& vertex) { vertex.position += vertex.normal * 0.002f; })));
     return {sweater.Add(Waistband(cloth, Dye::Detail, 0.013f)), "zigzag"};
 }
@@ -156,7 +156,7 @@ Garment CricketJumper() {
 Garment LabCoat() {
     constexpr float kButtoned = 1.09f;
     const Mesh cloth = Bodice(kTopLayer, 0.9f, kLongSleeve);
-    const Mesh tails = Cut(Drape(0.945f, 0.56f, kTopLayer + 0.002f, 0.2f),
+    const Mesh tails = Cut(Drape(0.945f, 0.56f, kTopLayer + 0.002f, 0.21f),
                            [](Vec3 p) { return p.z > 0 ? 0.87f - p.y - 6 * std::abs(p.x) : -1; });
     Mesh coat = Dyed(Mesh(cloth).Add(tails).Add(Mesh(tails).Flip()), Dye::Main);
     coat.Add(Neckband(cloth, Dye::Trim))

@@ -6,7 +6,7 @@ uniform vec4 _OuterColor = vec4(0.15, 0.04, 0.01, 1.0);
 uniform vec4 _PupilColor = vec4(0.01, 0.0, 0.01, 1.0);
 uniform vec4 _ScleraColor = vec4(1.0);
 uniform float _PupilSize = 0.56;               // share of the iris
-uniform float _IrisSize = 0.64;                // share of the eye
+uniform float _IrisSize = 0.7;                 // share of the eye
 uniform float _OuterIrisColorSharpness = 0.6;  // 0..1: how crisply the dark rim sets in
 uniform float _InnerIrisColorShapness = 0.3;   // 0..1: how crisply the inner colour ends
 uniform vec4 _InnerIrisColorOffset;            // x and y, in iris radii
