@@ -199,7 +199,7 @@ private:
             };
             Mesh mesh = Ridge(kMouthColumns, line, halfWidth, [](Vec2 at) { return OnFace(at, 0.003f); });
             return mesh.Edit([shade](Vertex& vertex) {
-                vertex.surface = SkinSurface(Pigment::Skin, 1, {0.3f, 0.12f});
+                vertex.surface = SkinSurface(Pigment::Skin, 1, {0.3f, 0.2f});
                 vertex.color = {Vec3(shade), 1};
                 vertex.uv = kLipSwatch;
             });

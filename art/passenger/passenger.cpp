@@ -43,7 +43,7 @@ Mesh Body() {
         const float underChin = SmoothStep(1.325f, 1.4f, p.y);
         const float fingertips = SmoothStep(0.56f, 0.66f, AlongArm(p)) * SmoothStep(0.3f, 0.4f, std::abs(p.x));
         vertex.color = {SkinShade(1 - 0.55f * underChin), 0};
-        vertex.surface = SkinSurface(Pigment::Skin, 0.4f * fingertips, {0.12f, 0.08f});
+        vertex.surface = SkinSurface(Pigment::Skin, 0.4f * fingertips, {0.12f, 0.14f});
         vertex.uv = p;
     });
 }

@@ -9,7 +9,7 @@ namespace art::passenger {
 enum class Pigment { Skin, Brow, Lash, None };
 
 /// `flush` is how much of the undertone shows, 0..1.
-constexpr Vec4 SkinSurface(Pigment pigment, float flush = 0, Finish finish = {0.13f, 0.12f}) {
+constexpr Vec4 SkinSurface(Pigment pigment, float flush = 0, Finish finish = {0.13f, 0.2f}) {
     return {finish.gloss, finish.glow, static_cast<float>(pigment) / static_cast<float>(Pigment::None), flush};
 }
 

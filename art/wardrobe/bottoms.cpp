@@ -113,7 +113,7 @@ Garment Dress() {
 
 Garment Apron() {
     const Mesh bodice = Bodice(kOuterLayer, 0.975f, 0.1f);
-    const Mesh drape = Drape(kWaist, 0.6f, kOuterLayer, 0.2f);
+    const Mesh drape = Drape(kWaist, 0.6f, kOuterLayer + 0.007f, 0.18f);
     const Mesh front =
         Panel(drape, {{-0.1f, 0.6f}, {0.1f, 0.6f}, {0.16f, 0.68f}, {0.11f, 1}, {-0.11f, 1}, {-0.16f, 0.68f}}, 0);
     const Mesh bib = Panel(bodice, {{-0.085f, 0.97f}, {0.085f, 0.97f}, {0.066f, 1.2f}, {-0.066f, 1.2f}}, 0);

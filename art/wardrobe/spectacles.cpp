@@ -12,7 +12,7 @@ struct Frame {
     float roundness = 1;  ///< less is squarer
     float thickness = 0.0042f;
     float sweep = 0;  ///< metres by which the outer top corner flies out
-    Color tint = Rgb(0xCFEBFF, 0.14f);
+    Color tint = Rgb(0xCFEBFF, 0.06f);
 
     /// The right rim, from its outer side over the top; `inset` 1 is the middle of the lens.
     Vec3 Rim(float turns, float inset = 0) const {
@@ -60,11 +60,11 @@ std::vector<Design> Spectacles() {
         {"Garment_Face_Shades01",
          [] {
              return Glasses(
-                 {.radii = {0.049f, 0.04f}, .roundness = 0.72f, .sweep = 0.005f, .tint = Rgb(0x3A2466, 0.62f)});
+                 {.radii = {0.049f, 0.04f}, .roundness = 0.72f, .sweep = 0.005f, .tint = Rgb(0x2A1850, 0.72f)});
          }},
         {"Garment_Face_Goggles01",
          [] {
-             return Glasses({.radii = {0.049f, 0.046f}, .thickness = 0.009f, .tint = Rgb(0x7CF5C8, 0.25f)});
+             return Glasses({.radii = {0.049f, 0.046f}, .thickness = 0.009f, .tint = Rgb(0x7CF5C8, 0.16f)});
          }},
     };
 }
