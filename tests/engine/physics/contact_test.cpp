@@ -71,6 +71,21 @@ TEST_F(ContactTest, ATriggerMeetsEveryKindOfColliderAndSeesEachWayOfLeaving) {
     EXPECT_THAT(ear.Take(), ElementsAre("exit trigger", "exit static", "exit kinematic", "exit dynamic"));
 }
 
+TEST_F(ContactTest, TurnedBoxesTouchExactlyWhenTheyOverlap) {
+    Object& zone = Zone();
+    zone.SetEuler({0, 40, 0});
+    Ear& ear = zone.Add<Ear>();
+    Object& crate = Block("crate", {}).GetObject();
+    crate.SetRotation(zone.Rotation());
+    for (int i = 0; i < 3000; ++i) {
+        // On a grid, so that faces and edges line up, which is where the search for a gap is weakest.
+        const Vec3 offset = Vec3(Dice().Range(-5, 6), Dice().Range(-5, 6), Dice().Range(-5, 6)) * 0.37f;
+        crate.SetPosition(zone.ToWorld(offset));
+        RunFrames(2);
+        ASSERT_EQ(ear.heard.size() % 2 == 1, Bounds::Around({}, Vec3(3)).Contains(offset)) << i;
+    }
+}
+
 TEST_F(ContactTest, ABodyHearsItsChildrenButNotItsOwnParts) {
     Object& root = world.NewObject("root");
     root.Add<Rigidbody>().SetKinematic(true);

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/physics/character_joint.h"
+#include "engine/physics/contact_listener.h"
 #include "physics_test.h"
 
 namespace engine {
@@ -183,6 +184,55 @@ TEST_F(RagdollTest, DanglesFromKinematicHipsThatAnotherBodyCarries) {
 
     pack.GetObject().Destroy();
     RunFrames(3);
+}
+
+/// Does something rash to a random bone, from the test and from inside contacts.
+struct Meddler final : Component, ContactListener {
+    void OnTriggerEnter(Collider& other) override { Meddle(other.GetObject()); }
+    void OnTriggerExit(Collider& other) override { Meddle(other.GetObject()); }
+    void OnCollisionEnter(const Collision& /*collision*/) override { Meddle(GetObject()); }
+
+    static void Meddle(Object& bone) {
+        const Ref<Rigidbody> body = bone.Get<Rigidbody>();
+        const Ref<CapsuleCollider> collider = bone.Get<CapsuleCollider>();
+        if (!body || !collider) return;
+        switch (Dice().Range(0, 40)) {
+            case 0: return bone.Destroy();
+            case 1: return body->DestroyComponent();
+            case 2: return collider->DestroyComponent();
+            case 3: return body->SetEnabled(!body->IsEnabled());
+            case 4: return collider->SetEnabled(!collider->IsEnabled());
+            case 5: return bone.SetActive(!bone.IsActiveSelf());
+            case 6: return body->SetKinematic(!body->IsKinematic());
+            case 7: return bone.SetParent({});
+            case 8: return bone.SetLocalScale(Vec3(Dice().Range(0.5f, 1.2f)));
+            case 9: return bone.SetLayer(Layer::UI);
+            case 10: return body->AddForce(kRight * 200.0f, ForceMode::Impulse);
+            case 11: collider->isTrigger = !collider->isTrigger; return;
+            case 12: bone.NewChild("hat", kUp * 0.2f).Add<BoxCollider>(Vec3(0.2f)); return;
+            case 13: Service<Physics>().Raycast({bone.Position(), -kUp}); return;
+            default: return;
+        }
+    }
+};
+
+TEST_F(RagdollTest, SurvivesBeingTakenApartAtRandom) {
+    doll.root.Destroy();
+    Block("zone", kUp * 0.5f).isTrigger = true;
+    for (int round = 0; round < 40; ++round) {
+        Doll victim(world);
+        victim.SetLimp(true);
+        const std::vector<Ref<Object>> bones(victim.bones.begin(), victim.bones.end());
+        for (const Ref<Object>& bone : bones) bone->Add<Meddler>();
+        for (int frame = 0; frame < 90; ++frame) {
+            if (const Ref<Object> bone = bones[Dice().Index(bones.size())]) Meddler::Meddle(*bone);
+            RunFrames();
+        }
+        for (const Ref<Object>& bone : bones)
+            if (bone) bone->Destroy();
+        RunFrames();
+    }
+    EXPECT_EQ(physics.OverlapSphere({}, 1000).size(), 1U) << "only the floor is left";
 }
 
 TEST(RagdollReplay, TheSameBlowsEndInTheSamePose) {
