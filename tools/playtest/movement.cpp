@@ -63,8 +63,8 @@ public:
     void StepTowards(Vec3 goal, float metres) {
         if (frames_++ % kFramesPerRoute == 0) route_ = PlanRoute(Player(), goal, metres);
         const Vec3 here = Player().Position();
-        while (!route_.empty() && glm::length(Flat(route_.front() - here)) < kWaypointReach) route_.pop_front();
-        Service<Input>().SetMove(MoveTowardsPoint(route_.empty() ? goal : route_.front()) * kWalkTilt);
+        while (route_.size() > 1 && glm::length(Flat(route_.front() - here)) < kWaypointReach) route_.pop_front();
+        Service<Input>().SetMove(route_.empty() ? Vec2() : MoveTowardsPoint(route_.front()) * kWalkTilt);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "playtest/route.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <queue>
 
@@ -34,12 +35,18 @@ public:
     float Toll(Cell cell) const {
         const Vec3 place = Place(cell);
         const float radius = body_.Size().x / 2;
-        if (!physics_.Raycast({place, -kUp}, body_.Size().y / 2 + kDrop)) return kInfinity;
+        if (!HasFloor(place, radius)) return kInfinity;
         if (!Touches(place, radius + kElbowRoom, /*countLoose=*/true)) return 1;
         return Touches(place, radius - kSqueeze, /*countLoose=*/false) ? kInfinity : kCrampedToll;
     }
 
 private:
+    bool HasFloor(Vec3 place, float radius) const {
+        return std::ranges::all_of(std::array{kRight, kForward, -kRight, -kForward}, [&](Vec3 side) {
+            return physics_.Raycast({place + side * radius, -kUp}, body_.Size().y / 2 + kDrop).has_value();
+        });
+    }
+
     /// Whether a column of spheres from the walker's ankles to its crown meets an obstacle.
     bool Touches(Vec3 place, float radius, bool countLoose) const {
         const float lowest = body_.min.y + kKerb + radius;
@@ -85,6 +92,7 @@ public:
 
         std::deque<Vec3> route;
         for (Cell cell = best; cell != kStart; cell = visits_.at(cell).from) route.push_front(terrain_.Place(cell));
+        if (Remaining(best) <= 0) route.push_back(goal_);
         return route;
     }
 
@@ -130,7 +138,7 @@ std::deque<Vec3> PlanRoute(Object& walker, Vec3 goal, float metres) {
         const Terrain terrain(*collider, walker);
         return Search(terrain, goal, metres).Run();
     }
-    return {};
+    return {goal};
 }
 
 }  // namespace playtest

@@ -40,10 +40,10 @@ SDL_Window* OpenWindow(const std::string& title, Int2 size) {
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-/// Finding no display, SDL falls back without a word on a driver whose windows nobody can see.
-bool FellBackOnNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+/// Left to itself, SDL falls back without a word on a driver whose windows nobody can see, after Wayland has
+/// complained of a session that is not there.
+const char* VisibleDrivers() {
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 bool IsFullScreenShortcut(const SDL_Event& event) {
@@ -65,11 +65,8 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // the same road to the driver as off screen, and as on a phone
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw FatalError(fmt::format("cannot open a window: {}", SDL_GetError()));
-    if (FellBackOnNoDisplay()) {
-        SDL_Quit();
-        throw FatalError("cannot open a window: there is no display");
-    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers());  // the user's SDL_VIDEODRIVER still wins
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw FatalError(fmt::format("there is no display: {}", SDL_GetError()));
     SDL_StopTextInput();
 }
 

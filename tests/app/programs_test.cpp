@@ -1,0 +1,120 @@
+// The two programs, run as a user runs them.
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "shell.h"
+#include "support/world_test.h"
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+
+struct Refusal {
+    std::string command;
+    std::string reason;
+};
+
+void ExpectOneLine(int status, const Refusal& refusal) {
+    SCOPED_TRACE(refusal.command);
+    const Outcome outcome = Shell(refusal.command);
+    EXPECT_EQ(outcome.status, status);
+    EXPECT_THAT(outcome.errors, testing::ContainsRegex(refusal.reason));
+    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+    EXPECT_EQ(outcome.output, "");
+}
+
+TEST(Programs, AnswerHelpAndVersionAndRefuseBadOptionsInOneLine) {
+    const Refusal refusals[] = {
+        {"--bogus", "--bogus"},
+        {"--scene Nowhere", "no scene 'Nowhere'"},
+        {"--scene", "--scene"},
+        {"--mode boat", "aircraft.checkpoint, not 'boat'"},
+        {"--seed -1", "--seed"},
+        {"--seed 99999999999999999999", "--seed"},
+        {"--size 1280", "WIDTHxHEIGHT"},
+        {"--size 0x720", "WIDTHxHEIGHT"},
+        {"--ads plenty", "--ads"},
+        {"--network 5g", "--network"},
+        {"--remote-config file:///etc/passwd", "http"},
+    };
+    for (const std::string program : {"tarnwick", "playtest"}) {
+        EXPECT_THAT(Shell(program + " --help").output, HasSubstr("--remote-config"));
+        EXPECT_THAT(Shell(program + " --version").output, testing::MatchesRegex(program + " [0-9.]+\n"));
+        for (const auto& [options, reason] : refusals)
+            ExpectOneLine(2, {fmt::format("{} {}", program, options), reason});
+    }
+}
+
+TEST(Programs, ABadScriptIsRefusedBeforeAnyOfItIsPlayed) {
+    ExpectOneLine(2, {"playtest nothing.play", "cannot read the script nothing.play"});
+    ExpectOneLine(2, {R"(printf 'state\n\n# fine\njump\n' >a.play; playtest a.play)", "a.play, line 4: .*'jump'"});
+}
+
+TEST(Programs, AFailedCommandEndsTheScriptWithItsLineWhatItSawAndTheState) {
+    const Outcome outcome = Shell(R"(printf 'wait 0.1\nexpect /scene == "Moon"\nstate\n' | playtest --scene Props)");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors,
+                AllOf(HasSubstr("line 2"), HasSubstr(R"(/scene is "Props")"), HasSubstr(R"("faults":0)")));
+    EXPECT_EQ(outcome.output, "");
+}
+
+TEST(Programs, TheSameSeedAndScriptPrintTheSameState) {
+    const auto smash = [](int seed) {
+        const Outcome outcome = Shell(fmt::format(R"(echo '
+            walk Vase 1.15
+            aim Vase
+            press Mouse Left
+            until /object/Piece/active == true within 1
+            wait 2
+            state
+            state /object/Piece/position
+            state /object/Piece/angles
+        ' | playtest --scene Props --seed {})",
+                                                  seed));
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        return outcome.output;
+    };
+    const std::string first = smash(7);
+    EXPECT_EQ(smash(7), first);
+    EXPECT_NE(smash(8), first);
+}
+
+TEST(Programs, ABrokenAssetIsNamedInOneLine) {
+    const std::string linkAssets = fmt::format("cp -rs '{}/.' assets", AssetsFolder().string());
+    for (const char* damage : {"rm $model", "head -c 100 $model >cut; mv cut $model", "rm $model; echo text >$model"}) {
+        ExpectOneLine(1, {fmt::format("{}; for model in assets/models/props/*.glb; do {}; done; "
+                                      "playtest --scene Props --assets assets",
+                                      linkAssets, damage),
+                          "models/.*\\.glb.+"});
+    }
+}
+
+TEST(Programs, SayInOneLineThatThereIsNoDisplayOrNoOpenGl) {
+    ExpectOneLine(1, {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER tarnwick", "no display"});
+
+    const VirtualDisplay display;
+    const std::string withoutDrivers = "export __EGL_VENDOR_LIBRARY_FILENAMES=/dev/null; ";
+    ExpectOneLine(1, {withoutDrivers + "tarnwick", "OpenGL ES 3"});
+    ExpectOneLine(1, {withoutDrivers + "echo shot a.png | playtest --scene Props", "OpenGL ES 3"});
+}
+
+TEST(Programs, TheGameShowsAPictureSetsADamagedSaveAsideAndQuitsWhenAsked) {
+    constexpr std::size_t kColorsOfARoom = 500;
+    const VirtualDisplay display;
+    const platform::TemporaryFolder data;
+    platform::ReplaceFile(data.Path() / "preferences.json", "{");
+
+    Process game(fmt::format("exec tarnwick --scene Props --size 640x360 --data-dir '{}'", data.Path().string()));
+    EXPECT_TRUE(Eventually([&] { return display.ColorCount() > kColorsOfARoom; }));
+    const Outcome outcome = game.Stop();
+
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(outcome.errors, Not(HasSubstr("[error]")));
+    EXPECT_TRUE(exists(data.Path() / "preferences.json.damaged"));
+    EXPECT_THAT(platform::ReadSmallFile(data.Path() / "tarnwick.log", 1 << 20), Optional(HasSubstr("damaged")));
+}
+
+}  // namespace
+}  // namespace test
