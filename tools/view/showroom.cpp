@@ -38,19 +38,6 @@ bool SetShapeWeight(Object& model, const std::string& name, float weight) {
     return found;
 }
 
-void Apply(const AnimationTrack& track, float time, Object& model) {
-    const Ref<Object> node = track.node.empty() ? Ref<Object>(model) : model.Find(track.node);
-    if (!node) return;
-    const Vec4 value = track.Sample(time);
-    switch (track.channel) {
-        case AnimationTrack::Channel::Position: node->SetLocalPosition(value); break;
-        case AnimationTrack::Channel::Rotation: node->SetLocalRotation(UnpackRotation(value)); break;
-        case AnimationTrack::Channel::Scale: node->SetLocalScale(value); break;
-        case AnimationTrack::Channel::BlendShape: SetShapeWeight(*node, track.property, value.x); break;
-        case AnimationTrack::Channel::Value: break;
-    }
-}
-
 void Assign(Material& material, const std::string& property, const std::string& value) {
     if (value.starts_with('#')) {
         material.SetColor(property, ParseColor(value));
@@ -71,7 +58,7 @@ Showroom::Showroom(const Options& options) : options_(options), times_(options.t
 }
 
 int Showroom::MomentCount() const {
-    int count = clip_ ? static_cast<int>(times_.size()) : 1;
+    int count = std::max(static_cast<int>(times_.size()), 1);
     for (const std::string& shape : options_.shapes) {
         count = std::max(count, 1 + static_cast<int>(std::ranges::count(shape, ',')));
     }
@@ -80,11 +67,9 @@ int Showroom::MomentCount() const {
 
 void Showroom::Show(int moment) {
     for (; !unturned_.empty(); unturned_.pop_back()) unturned_.back().first->SetLocalRotation(unturned_.back().second);
-    if (clip_) {
-        const float time = times_[std::min<std::size_t>(moment, times_.size() - 1)];
-        for (Object* model : models_) {
-            for (const AnimationTrack& track : clip_->tracks) Apply(track, time, *model);
-        }
+    for (Puppet& puppet : puppets_) {
+        puppet.Take(0, times_[std::min<std::size_t>(moment, times_.size() - 1)]);
+        puppet.Show(Puppet::Unkeyed::Stays);
     }
     for (const std::string& shape : options_.shapes) SetShape(shape, moment);
     for (const std::string& turn : options_.turns) Turn(turn);
@@ -133,11 +118,15 @@ void Showroom::Wear(Object& garment, const std::string& bone) {
 void Showroom::LoadClip(std::string argument) {
     std::string file = CutPrefix(argument, ':');
     if (file.empty()) file = options_.models.front().substr(0, options_.models.front().find_first_of(":@"));
-    clip_ = LoadModel(file).GetClip(argument);
+    const ClipPtr clip = LoadModel(file).GetClip(argument);
+    const auto clips = std::make_shared<ClipSet>();
+    clips->Add(clip);
+    for (Object* model : models_) puppets_.emplace_back().Bind(*model, clips);
+
     if (!times_.empty()) return;
-    const int steps = std::max(clip_->loop ? options_.frames : options_.frames - 1, 1);
+    const int steps = std::max(clip->loop ? options_.frames : options_.frames - 1, 1);
     for (int i = 0; i < options_.frames; ++i) {
-        times_.push_back(clip_->length * static_cast<float>(i) / static_cast<float>(steps));
+        times_.push_back(clip->length * static_cast<float>(i) / static_cast<float>(steps));
     }
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "engine/assets/animation_clip.h"
+#include "engine/animation/puppet.h"
 #include "engine/scene/object.h"
 #include "options.h"
 
@@ -32,7 +31,7 @@ private:
 
     const Options& options_;
     std::vector<engine::Object*> models_;
-    std::shared_ptr<const engine::AnimationClip> clip_;
+    std::vector<engine::Puppet> puppets_;  ///< one for each model, when there is a clip
     std::vector<float> times_;
     std::vector<std::pair<engine::Object*, engine::Quat>> unturned_;
 };

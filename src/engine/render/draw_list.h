@@ -25,7 +25,7 @@ struct Viewpoint {
     LayerMask layers;
 };
 
-/// A mesh's vertices as one renderer's blend shapes have moved them.
+/// A mesh's vertices as one renderer's blend shapes have moved them. Another mesh needs a new one.
 struct Morph {
     struct Vertex {
         Vec3 position;

@@ -20,6 +20,10 @@ Viewpoint ScreenViewpoint(Vec2 size) {
     return {Compose({-1, -1, 0}, {}, Vec3(2.0f / size, 0))};
 }
 
+bool DrawsIntoTexture(const Camera& camera) {
+    return camera.targetTexture && camera.targetTexture->IsRenderTarget();
+}
+
 bool ClearsWindow(const Camera* camera) {
     return !camera->targetTexture && camera->clear == Camera::Clear::Background;
 }
@@ -46,9 +50,8 @@ public:
         if (warmScene_ != scene_.SceneCount()) WarmUp(screen);
         SortCameras();
         for (const Camera* camera : cameras_) {
-            if (camera->targetTexture && camera->targetTexture->IsRenderTarget()) {
-                DrawCamera(*camera, gl::FramebufferOf(*camera->targetTexture), /*first=*/true);
-            }
+            if (!DrawsIntoTexture(*camera)) continue;
+            DrawCamera(*camera, gl::FramebufferOf(*camera->targetTexture), /*first=*/true);
         }
         const gl::Framebuffer scene = SceneTarget(screen);
         DrawScene(scene);
@@ -59,17 +62,33 @@ public:
 
     void WarmUp(gl::Framebuffer screen) {
         warmScene_ = scene_.SceneCount();
-        list_.Begin({});
-        const auto rehearse = [this](Drawable& drawable) {
-            Guard(&drawable, "warming up", [&] { drawable.Rehearse(list_); });
-        };
-        for (Object* object : world_.TopLevelObjects()) object->ForEachInChildren<Drawable>(Among::All, rehearse);
-        for (Object* object : world_.Templates()) object->ForEachInChildren<Drawable>(Among::All, rehearse);
-        for (const auto& material : scene_.Announced()) AddSample(*material);
-        Run({.target = SceneTarget(screen), .rehearsal = true});
+        Rehearse(SceneTarget(screen), LayerMask::All());
+        ForEachEvenAsleep<Camera>([this](const Camera& camera) {
+            if (DrawsIntoTexture(camera)) Rehearse(gl::FramebufferOf(*camera.targetTexture), camera.layers);
+        });
+        // Scaling takes a shader too (another one for a power of two), and is first wanted when frames are slow
+        // already.
+        gl::Blit(resolved_.Prepare({3, 3}), screen);
     }
 
 private:
+    template <class T, class Visit>
+    void ForEachEvenAsleep(Visit visit) {
+        for (Object* object : world_.TopLevelObjects()) object->ForEachInChildren<T>(Among::All, visit);
+        for (Object* object : world_.Templates()) object->ForEachInChildren<T>(Among::All, visit);
+    }
+
+    /// Drivers compile a shader anew for each kind of target.
+    void Rehearse(gl::Framebuffer target, LayerMask layers) {
+        list_.Begin({});
+        ForEachEvenAsleep<Drawable>([&](Drawable& drawable) {
+            if (!layers.Has(drawable.GetObject().GetLayer())) return;
+            Guard(&drawable, "warming up", [&] { drawable.Rehearse(list_); });
+        });
+        for (const auto& material : scene_.Announced()) AddSample(*material);
+        Run({.target = target, .rehearsal = true});
+    }
+
     void AddSample(const Material& material) {
         static constexpr Mat4 kInPlace(1);
         for (const bool skinned : {false, true}) {

@@ -63,10 +63,10 @@ void SkinnedMeshRenderer::CheckShape(int shape) const {
 const Morph* SkinnedMeshRenderer::RefreshMorph() {
     if (weights_.empty()) return nullptr;
     Cache& cache = *cache_;
-    if (cache.morphWeights == weights_ && cache.morphMesh.lock() == mesh &&
-        cache.morphMeshRevision == mesh->Revision()) {
-        return &cache.morph;
-    }
+    if (cache.morphMesh.lock() != mesh) cache.morph = {};
+    const bool fresh = cache.morphWeights == weights_ && cache.morphMeshRevision == mesh->Revision();
+    if (fresh && !cache.morph.vertices.empty()) return &cache.morph;
+
     cache.morphWeights = weights_;
     cache.morphMesh = mesh;
     cache.morphMeshRevision = mesh->Revision();

@@ -20,13 +20,11 @@ Color Solid(float distance, float shade = 1) {
 }
 
 float ToCloud(Vec2 p) {
-    constexpr int kLumps = 7;
-    float distance = glm::length(p) - 0.6f;
-    for (int i = 0; i < kLumps; ++i) {
-        const float angle = 2 * kPi * static_cast<float>(i) / kLumps;
-        const float radius = i % 2 == 0 ? 0.4f : 0.33f;
-        distance = std::min(distance, glm::distance(p, 0.54f * Vec2(std::cos(angle), std::sin(angle))) - radius);
-    }
+    // Middle and radius of each lump.
+    constexpr std::array kLumps{Vec3(0, 0, 0.62f),          Vec3(-0.14f, 0.4f, 0.52f),  Vec3(0.48f, 0.24f, 0.42f),
+                                Vec3(-0.55f, -0.08f, 0.4f), Vec3(0.36f, -0.36f, 0.48f), Vec3(-0.24f, -0.5f, 0.36f)};
+    float distance = kInfinity;
+    for (const Vec3& lump : kLumps) distance = std::min(distance, glm::distance(p, Vec2(lump)) - lump.z);
     return distance;
 }
 

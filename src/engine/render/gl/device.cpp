@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/assets/assets.h"
 #include "engine/assets/material.h"
 #include "engine/core/fault.h"
@@ -80,6 +84,20 @@ void SetValue(const Program::Input& input, const Properties::Entry* entry) {
     kSetters[input.components - 1](input.location, 1, &value.x);
 }
 
+bool IsSoftwareRasteriser() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
+/// The software rasteriser frees megabytes after every picture. Were they handed back to the system, faulting them
+/// in again could take several times as long as the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 256 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+#endif
+}
+
 }  // namespace
 
 Device::Device(const Assets& assets) : assets_(assets) {
@@ -87,6 +105,8 @@ Device::Device(const Assets& assets) : assets_(assets) {
     glGetIntegerv(GL_MAJOR_VERSION, &version);
     if (version < 3) throw FatalError("OpenGL ES 3 is not available on this machine");
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    software_ = IsSoftwareRasteriser();
+    if (software_) KeepFreedMemory();
     glDisable(GL_DITHER);
     // Like the interface's own pictures, so that plain and pictured sprites share a compiled shader.
     for (Texture* plain : {&white_, &black_, &clear_}) {
@@ -132,8 +152,16 @@ void Device::Draw(const Pass& pass, const Viewpoint& view, const Item& item) {
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(item.range.firstIndex * sizeof(GLuint)));
     if (pass.rehearsal) return;
+    Count(count / 3);
+}
+
+void Device::Count(int triangles) {
+    // The software rasteriser works on vertices in this thread, and its other threads wait with the pixels until a
+    // flush. A few flushes let the two overlap. A phone's tiled processor would pay dearly for them.
+    constexpr int kTrianglesPerFlush = 28000;
+    if (software_ && stats_.triangles % kTrianglesPerFlush + triangles >= kTrianglesPerFlush) glFlush();
     ++stats_.drawCalls;
-    stats_.triangles += count / 3;
+    stats_.triangles += triangles;
 }
 
 Shader& Device::ShaderNamed(const std::string& name) {

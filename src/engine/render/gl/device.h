@@ -46,6 +46,7 @@ public:
 private:
     void Clear(const Pass& pass);
     void Draw(const Pass& pass, const Viewpoint& view, const DrawList::Item& item);
+    void Count(int triangles);
     Shader& ShaderNamed(const std::string& name);
     Program& Use(Shader& shader, unsigned variant);
     void SetInputs(const Program& program, const DrawList::Item& item) const;
@@ -64,6 +65,7 @@ private:
     std::optional<Rect> clip_;
     unsigned pass_ = 0;
     int maxSamples_ = 0;
+    bool software_ = false;
     FrameStats stats_;
 };
 

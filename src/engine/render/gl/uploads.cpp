@@ -18,8 +18,14 @@ struct Attributes {
     glm::u8vec4 joints;
 };
 
-struct BufferCopy final : GpuCopy {
-    BufferHandle buffer;
+struct PatchCopy final : GpuCopy {
+    BufferHandle indices;
+};
+
+/// With a vertex array of its own: drivers recompile shaders for an array that keeps being re-pointed.
+struct MorphCopy final : GpuCopy {
+    VertexArrayHandle array;
+    BufferHandle shape;
 };
 
 struct MeshCopy final : GpuCopy {
@@ -52,13 +58,6 @@ void Fill(GLenum target, BufferHandle& buffer, const std::vector<T>& values, GLe
     glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), usage);
 }
 
-template <class T>
-void BindBuffer(GLenum target, GpuSlot& slot, std::uint32_t revision, const std::vector<T>& values) {
-    BufferHandle& buffer = CopyIn<BufferCopy>(slot).buffer;
-    if (TakeUpload(slot, revision, buffer)) Fill(target, buffer, values, GL_DYNAMIC_DRAW);
-    glBindBuffer(target, buffer.Name());
-}
-
 /// Bytes are fractions of 255, except for joints.
 template <class Vertex>
 void Point(Attribute attribute, int components, GLenum type, std::size_t offset) {
@@ -68,9 +67,18 @@ void Point(Attribute attribute, int components, GLenum type, std::size_t offset)
     glVertexAttribPointer(attribute, components, type, normalized, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
-void PointAtShape() {
+/// Sets up the bound vertex array.
+void PointAt(BufferHandle& shape, BufferHandle& attributes) {
+    glBindBuffer(GL_ARRAY_BUFFER, shape.Name());
     Point<Morph::Vertex>(kPosition, 3, GL_FLOAT, offsetof(Morph::Vertex, position));
     Point<Morph::Vertex>(kNormal, 3, GL_FLOAT, offsetof(Morph::Vertex, normal));
+    glBindBuffer(GL_ARRAY_BUFFER, attributes.Name());
+    Point<Attributes>(kUv, 2, GL_FLOAT, offsetof(Attributes, uv));
+    Point<Attributes>(kColor, 4, GL_FLOAT, offsetof(Attributes, color));
+    Point<Attributes>(kWeights, 4, GL_FLOAT, offsetof(Attributes, weights));
+    Point<Attributes>(kSmoothNormal, 3, GL_FLOAT, offsetof(Attributes, smoothNormal));
+    Point<Attributes>(kSurface, 4, GL_UNSIGNED_BYTE, offsetof(Attributes, surface));
+    Point<Attributes>(kJoints, 4, GL_UNSIGNED_BYTE, offsetof(Attributes, joints));
 }
 
 std::vector<Attributes> AttributesOf(const Mesh& mesh) {
@@ -86,19 +94,29 @@ std::vector<Attributes> AttributesOf(const Mesh& mesh) {
 }
 
 void Upload(const Mesh& mesh, MeshCopy& copy) {
-    glBindVertexArray(copy.array.Name());
     Morph rest;
     rest.Reset(mesh);
+    glBindVertexArray(copy.array.Name());
     Fill(GL_ARRAY_BUFFER, copy.shape, rest.vertices, GL_STATIC_DRAW);
-    PointAtShape();
     Fill(GL_ARRAY_BUFFER, copy.attributes, AttributesOf(mesh), GL_STATIC_DRAW);
-    Point<Attributes>(kUv, 2, GL_FLOAT, offsetof(Attributes, uv));
-    Point<Attributes>(kColor, 4, GL_FLOAT, offsetof(Attributes, color));
-    Point<Attributes>(kWeights, 4, GL_FLOAT, offsetof(Attributes, weights));
-    Point<Attributes>(kSmoothNormal, 3, GL_FLOAT, offsetof(Attributes, smoothNormal));
-    Point<Attributes>(kSurface, 4, GL_UNSIGNED_BYTE, offsetof(Attributes, surface));
-    Point<Attributes>(kJoints, 4, GL_UNSIGNED_BYTE, offsetof(Attributes, joints));
     Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.indices, GL_STATIC_DRAW);
+    PointAt(copy.shape, copy.attributes);
+}
+
+void BindMorph(const Morph& morph, MeshCopy& mesh) {
+    auto& copy = CopyIn<MorphCopy>(morph.gpu);
+    const bool isNew = !copy.array.Exists();
+    glBindVertexArray(copy.array.Name());
+    if (TakeUpload(morph.gpu, morph.revision, copy.shape))
+        Fill(GL_ARRAY_BUFFER, copy.shape, morph.vertices, GL_DYNAMIC_DRAW);
+    if (isNew) PointAt(copy.shape, mesh.attributes);
+}
+
+void BindPatch(const Patch& patch) {
+    BufferHandle& indices = CopyIn<PatchCopy>(patch.gpu).indices;
+    if (TakeUpload(patch.gpu, patch.revision, indices))
+        Fill(GL_ELEMENT_ARRAY_BUFFER, indices, patch.indices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Name());
 }
 
 GLint WrapMode(TextureWrap wrap) {
@@ -129,14 +147,8 @@ void Upload(const Texture& texture, TextureCopy& copy) {
 void BindMesh(const Mesh& mesh, const Morph* morph, const Patch* patch) {
     auto& copy = CopyIn<MeshCopy>(mesh.Gpu());
     if (TakeUpload(mesh.Gpu(), mesh.Revision(), copy.array)) Upload(mesh, copy);
-    glBindVertexArray(copy.array.Name());
-    if (!mesh.blendShapes.empty()) {
-        morph ? BindBuffer(GL_ARRAY_BUFFER, morph->gpu, morph->revision, morph->vertices)
-              : glBindBuffer(GL_ARRAY_BUFFER, copy.shape.Name());
-        PointAtShape();
-    }
-    patch ? BindBuffer(GL_ELEMENT_ARRAY_BUFFER, patch->gpu, patch->revision, patch->indices)
-          : glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices.Name());
+    morph ? BindMorph(*morph, copy) : glBindVertexArray(copy.array.Name());
+    patch ? BindPatch(*patch) : glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices.Name());
 }
 
 void BindTexture(const Texture& texture) {
