@@ -211,6 +211,7 @@ Assembly ServiceBell() {
     bell.Add(Rod({0, 0.05f, 0}, {0, 0.07f, 0}, 0.004f, 6), kYellow, kGlossy);
     bell.Add(Ball({0, 0.07f, 0}, {0.011f, 0.005f, 0.011f}, 8), kYellow, kGlossy);
     bell.Ground({0.01f, 0, 0}, {0.075f, 0.065f});
+    bell.Obstruct({0, 0.03f, 0}, {0.04f, 0.03f, 0.04f});
     return bell;
 }
 
@@ -224,6 +225,7 @@ Assembly CoffeeMug() {
     mug.Add(Torus(0.026f, 0.007f, 14), kWhite, kGlossy, Move({0.054f, 0.046f, 0}) * TurnX(90));
     mug.Label({0, 0.048f, -0.046f}, Icon("heart"), 0.04f, kCoral);
     mug.Ground({0.012f, 0, 0}, {0.085f, 0.075f});
+    mug.Obstruct({0, 0.048f, 0}, {0.042f, 0.048f, 0.042f});
     return mug;
 }
 

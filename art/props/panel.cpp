@@ -91,6 +91,7 @@ Model DirtyPanel(std::string_view dirtPath) {
 Canvas Dirt() {
     constexpr int kSize = 512;
     constexpr Color kMud = Rgb(0x7D5A48);
+    constexpr Vec2 kScrawl{256, 380};  // over plain sky, where it reads best
     Canvas dirt(kSize, kSize);
     dirt.Set([](Vec2 pixel) {
         const float grime = 0.55f * Noise(pixel / 110.0f) + 0.3f * Noise(pixel / 37.0f) + 0.15f * Noise(pixel / 9.0f);
@@ -108,7 +109,7 @@ Canvas Dirt() {
                       kMud);
         }
     }
-    return dirt.Erase(Stencil::Text("WASH ME", dirt.Center(), 84).Turned(9, dirt.Center()), 3);
+    return dirt.Erase(Stencil::Text("WASH ME", kScrawl, 72).Turned(5, kScrawl), 3);
 }
 
 }  // namespace art

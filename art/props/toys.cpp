@@ -32,49 +32,70 @@ Mesh Club() {
     return club.mesh;
 }
 
-/// A right hand in a white glove round the grip, and its uniformed arm.
+/// A right hand in a white glove, round the grip.
 Mesh GlovedHand() {
-    constexpr Vec3 kWrist{0.055f, -0.035f, -0.06f};
-    constexpr Vec3 kArm{0.42f, -0.4f, -0.81f};
-    Assembly hand;
-    hand.Add(Ball({0.034f, -0.008f, -0.014f}, {0.036f, 0.06f, 0.05f}, 14), kWhite);
+    Mesh hand = Ball({0.034f, -0.008f, -0.014f}, {0.036f, 0.06f, 0.05f}, 14);
     for (int finger = 0; finger < 4; ++finger) {
-        const float y = 0.038f - finger * 0.029f;
-        const auto curl = [y](float t) {
-            return Vec3(OnCircle(t * 0.62f).x * 0.032f, y, OnCircle(t * 0.62f).y * 0.032f);
+        const auto curl = [y = 0.038f - finger * 0.029f](float t) {
+            const Vec2 round = OnCircle(t * 0.62f) * 0.032f;
+            return Vec3(round.x, y, round.y);
         };
-        hand.Add(Tube(curl, 0.0165f, 10, 8).Add(Ball(curl(1), 0.0165f, 8)), kWhite);
+        hand.Add(Tube(curl, 0.0165f, 10, 8)).Add(Ball(curl(1), 0.0165f, 8));
     }
-    hand.Add(Capsule({0.03f, 0.025f, -0.04f}, {-0.014f, 0.052f, -0.034f}, 0.018f), kWhite);
-    const Mat4 alongArm = Compose(kWrist, FromToRotation(kUp, kArm));
-    hand.Add(Puck(0.04f, 0.046f, 0.05f, 0.012f), kWhite, {}, alongArm * Move({0, -0.025f, 0}));
-    hand.Add(Puck(0.054f, 0.07f, 0.7f, 0.012f), kNavy, {}, alongArm * Move({0, 0.02f, 0}));
-    hand.Add(Torus(0.054f, 0.006f), kYellow, kSatin, alongArm * Move({0, 0.055f, 0}));
-    return hand.mesh;
+    hand.Add(Capsule({0.03f, 0.025f, -0.04f}, {-0.014f, 0.052f, -0.034f}, 0.018f));
+    return hand.Paint(kWhite);
+}
+
+/// From the wrist, at the origin, along +Y.
+Mesh UniformedArm() {
+    Assembly arm;
+    arm.Add(Capsule({}, {0, 0.06f, 0}, 0.04f, 14), kWhite);
+    arm.Add(Puck(0.054f, 0.075f, 0.9f, 0.012f), kNavy, {}, Move({0, 0.045f, 0}));
+    arm.Add(Torus(0.054f, 0.006f), kYellow, kSatin, Move({0, 0.08f, 0}));
+    return arm.mesh;
+}
+
+/// Keeps the arm on the hand, and pointing at the shoulder.
+engine::Pose ArmPose(Vec3 grip, Vec3 angles) {
+    constexpr Vec3 kWristInHand{0.04f, -0.025f, -0.03f};
+    constexpr Vec3 kShoulder{0.62f, -0.62f, 0.1f};
+    const Vec3 wrist = grip + Euler(angles) * kWristInHand;
+    return {wrist, FromToRotation(kUp, kShoulder - wrist)};
+}
+
+Clip Wielded(Clip clip, const std::function<Vec3(float)>& grip, const std::function<Vec3(float)>& angles) {
+    clip.Position("Bat", grip).Angles("Bat", angles);
+    clip.Position("Arm", [&](float time) { return ArmPose(grip(time), angles(time)).position; });
+    return clip.Rotation("Arm", [&](float time) { return ArmPose(grip(time), angles(time)).rotation; });
 }
 
 Clip Idle() {
-    Clip idle{.name = "Idle", .duration = 3, .loop = true};
-    const auto sway = [&](float time) { return OnCircle(time / idle.duration); };
-    idle.Position("Bat", [&](float time) { return kRestPosition + kUp * 0.008f * sway(time).y; });
-    idle.Angles("Bat", [&](float time) { return kRestAngles + Vec3(1.5f * sway(time).x, 0, sway(time).y); });
-    return idle;
+    static constexpr float kBreath = 3;
+    const auto grip = [](float time) { return kRestPosition + kUp * 0.008f * OnCircle(time / kBreath).y; };
+    const auto angles = [](float time) {
+        const Vec2 sway = OnCircle(time / kBreath);
+        return kRestAngles + Vec3(1.5f * sway.x, 0, sway.y);
+    };
+    return Wielded({.name = "Idle", .duration = kBreath, .loop = true}, grip, angles);
 }
 
-/// Back over the shoulder, through the middle of the view, down to the left, and up again.
+/// Back over the shoulder, through the middle of the view, out to the left, and home again.
 Clip Swing() {
-    Clip swing{.name = "Swing", .duration = 0.75f, .loop = true};
-    swing.Position("Bat", Curve<Vec3>{{0, kRestPosition},
-                                      {0.17f, {0.56f, -0.2f, 0.64f}},
-                                      {0.3f, {0.16f, -0.22f, 0.8f}, Ease::In},
-                                      {0.44f, {-0.1f, -0.42f, 0.68f}, Ease::Out},
-                                      {swing.duration, kRestPosition}});
-    swing.Angles("Bat", Curve<Vec3>{{0, kRestAngles},
-                                    {0.17f, {-8, 20, -34}},
-                                    {0.3f, {76, -10, 0}, Ease::In},
-                                    {0.44f, {96, -52, 0}, Ease::Out},
-                                    {swing.duration, kRestAngles}});
-    return swing;
+    constexpr float kRaised = 0.17f;
+    constexpr float kStruck = 0.3f;
+    constexpr float kSpent = 0.44f;
+    constexpr float kHome = 0.75f;
+    return Wielded({.name = "Swing", .duration = kHome, .loop = true},
+                   Curve<Vec3>{{0, kRestPosition},
+                               {kRaised, {0.5f, -0.18f, 0.66f}},
+                               {kStruck, {0.14f, -0.2f, 0.8f}, Ease::In},
+                               {kSpent, {-0.02f, -0.3f, 0.72f}, Ease::Out},
+                               {kHome, kRestPosition}},
+                   Curve<Vec3>{{0, kRestAngles},
+                               {kRaised, {-8, 20, -22}},
+                               {kStruck, {68, -14, 0}, Ease::In},
+                               {kSpent, {80, -50, 0}, Ease::Out},
+                               {kHome, kRestAngles}});
 }
 
 Mesh RocketFin() {
@@ -90,9 +111,11 @@ Model SpikedBat() {
     Mesh mesh = Club().Add(GlovedHand());
     BakeSelfOcclusion(mesh, 0.04f);
     Model model;
-    const NodeId bat = model.Add("Bat", std::move(mesh), {.name = "Bat", .shader = "Figure"});
-    model[bat].position = kRestPosition;
-    model[bat].rotation = Euler(kRestAngles);
+    const Material material{.name = "Bat", .shader = "Figure"};
+    const engine::Pose arm = ArmPose(kRestPosition, kRestAngles);
+    model.Add({.name = "Bat", .position = kRestPosition, .rotation = Euler(kRestAngles), .parts = {{mesh, material}}});
+    model.Add(
+        {.name = "Arm", .position = arm.position, .rotation = arm.rotation, .parts = {{UniformedArm(), material}}});
     model.clips = {Idle(), Swing()};
     return model;
 }

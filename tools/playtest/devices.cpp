@@ -18,7 +18,13 @@ Key ReadKey(Words& words) {
     return key;
 }
 
+void ReportMouse(Vec2 place, Vec2 motion) {
+    auto& input = Service<Input>();
+    input.MoveMouse(input.IsPointerCaptured() ? Vec2(Service<Display>().windowSize) / 2.0f : place, motion);
+}
+
 void SetKey(Session& session, Key key, bool down) {
+    if (IsMouseButton(key)) ReportMouse(Service<Input>().MousePosition(), {});  // as a window does with each click
     Service<Input>().SetKey(key, down);
     session.RunFrames();
 }
@@ -33,8 +39,7 @@ Action ParseKeyChange(Words& words) {
 }
 
 void MoveMouseTo(Session& session, Vec2 place, Vec2 motion) {
-    auto& input = Service<Input>();
-    input.MoveMouse(input.IsPointerCaptured() ? Vec2(Service<Display>().windowSize) / 2.0f : place, motion);
+    ReportMouse(place, motion);
     session.RunFrames();
 }
 
