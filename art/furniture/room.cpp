@@ -112,6 +112,13 @@ Canvas FloorLight(const std::vector<Solid>& solids, Rect area) {
     });
 }
 
+/// Lifts what faces away from the sun, as the light that a bright room throws back would.
+void AddBounceLight(Vertex& vertex) {
+    constexpr float kBounce = 0.36f;
+    const float away = SmoothStep(0.2f, -0.45f, glm::dot(vertex.normal, kSunDirection));
+    vertex.surface.y = Lerp(vertex.surface.y, 1.0f, kBounce * away);
+}
+
 /// Cuts the room into squares, so that a camera draws only those that it faces.
 void AddInterior(Model& model, const Assembly& room) {
     constexpr float kSquare = 3;                                        // metres
@@ -216,6 +223,9 @@ Model FinishRoom(Assembly room, Rect floor, Mesh outdoors) {
     const Surroundings solids(room.shading, false);
     BakeOcclusion(
         room.mesh, [&](Vec3 point) { return std::min(solids(point), point.y + kFloorSlack); }, kRoomOcclusion);
+    room.mesh.Edit(AddBounceLight);
+    for (Mesh* mesh : {&room.mesh, &outdoors})
+        mesh->Edit([](Vertex& vertex) { vertex.uv = {}; });  // nothing is textured
 
     Model model;
     AddInterior(model, room);

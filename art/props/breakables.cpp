@@ -131,15 +131,13 @@ Mesh PiggyBank() {
 }
 
 Mesh Melon() {
-    constexpr float kStripes = 10;
-    Mesh melon = Ball({}, {0.135f, 0.19f, 0.135f}, 40)
-                     .Paint(
-                         [](Vec3 at) {
-                             const float stripe =
-                                 std::sin(std::atan2(at.z, at.x) * kStripes + std::sin(at.y * 70) * 0.5f);
-                             return Lerp(Rgb(0x1F9157), Rgb(0x9BE572), SmoothStep(-0.5f, 0.5f, stripe));
-                         },
-                         kGlossy);
+    constexpr int kStripes = 8;
+    const auto rind = [](Vec3 at) {
+        const float stripe = std::sin(std::atan2(at.z, at.x) * kStripes + 0.5f);
+        return stripe > 0 ? Rgb(0x8FDE68) : Rgb(0x1F9157);
+    };
+    Mesh melon = Ball({}, {0.135f, 0.19f, 0.135f}, kStripes * 6).Paint(rind, kGlossy);
+    melon.Deform([](Vec3 at) { return AngleAxis(std::sin(at.y * 70) * 3, kUp) * at; });
     melon.Add(Capsule({0, 0.18f, 0}, {0.015f, 0.215f, 0}, 0.008f, 6).Paint(Rgb(0x8A6238)));
     return melon.Transform(Move({0, 0.135f, 0}) * TurnZ(90));
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr Vec2 kHalfRoom{5.5f, 5};
 constexpr float kHeight = 4.4f;
 constexpr Color kMint = Rgb(0xB5F0EA);
-constexpr Color kPeach = Rgb(0xFFE3C2);
+constexpr Color kButter = Rgb(0xFFEBB8);
 
 constexpr float kPlinthHeight = 0.8f;
 constexpr float kLaunchPadHeight = 0.62f;
@@ -89,7 +89,7 @@ Assembly WindowSide() {
     Assembly side = WindowWall(2 * kHalfRoom.x, kHeight, 5);
     side.Add(SeatRow(kBlue), At({3.1f, 0, -0.75f}));
     side.Add(SeatRow(kCoral), At({-1.3f, 0, -0.75f}));
-    side.Add(PottedPlant(kCoral, 1), At({0.85f, 0, -0.9f}));
+    side.Add(PottedPlant(kCoral, 1), At({0.85f, 0, -0.9f}) * Scale(0.85f));
     side.Add(PottedPlant(kWhite, 3), At({4.85f, 0, -0.9f}) * Scale(1.1f));
     side.Add(PottedPlant(kYellow, 5), At({-4.7f, 0, -0.9f}) * Scale(1.2f));
     side.Add(Suitcase(kYellow), At({3.9f, 0, -1.7f}, 24) * Scale(1.1f));
@@ -108,7 +108,7 @@ Assembly ShelvesSide() {
 }
 
 Assembly DoorSide() {
-    Assembly side = PaintedWall(2 * kHalfRoom.x, kHeight, kPeach);
+    Assembly side = PaintedWall(2 * kHalfRoom.x, kHeight, kButter);
     side.Add(DoubleDoors(kBlue));
     side.Add(WallSign("exit-to-app", "Way out", "arrow-down", kGreen), Move({0, 2.95f, 0}) * Scale(0.9f));
     side.Add(Poster("sunglasses", "GO SOUTH", "your bag already has", kCoral), Move({-3.5f, 2.1f, 0}));

@@ -3,6 +3,7 @@
 #include <meshoptimizer.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "art/kit/gltf/document.h"
@@ -162,6 +163,22 @@ std::vector<std::map<std::string, int>> AddMorphs(Document& document, const Mesh
     return targets;
 }
 
+/// Lets triangles share the vertices that differ only by rounding, as those along the seams of a box do.
+void Weld(Mesh& mesh) {
+    static constexpr float kStepsPerMetre = 1e5f;
+    const auto keys = Gather(mesh, [](const Vertex& v) {
+        return std::array<glm::ivec4, 7>{glm::round(Vec4(v.position, 0) * kStepsPerMetre),
+                                         glm::round(Vec4(v.uv, 0, 0) * kStepsPerMetre),
+                                         Shares(Vec4(UnitNormal(v), 0) / 2.0f + 0.5f, kByteMax),
+                                         Shares(v.color, kShortMax),
+                                         Shares(v.surface, kByteMax),
+                                         Shares(v.weights, kByteMax),
+                                         v.joints};
+    });
+    meshopt_generateShadowIndexBuffer(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(), keys.data(),
+                                      keys.size(), sizeof(keys[0]), sizeof(keys[0]));
+}
+
 /// The mesh in the order that draws fastest. Transparent triangles keep theirs, since it decides what covers what.
 Mesh Ordered(const Part& part) {
     Mesh mesh = part.mesh;
@@ -170,6 +187,7 @@ Mesh Ordered(const Part& part) {
         Expect(morph.positions.size() == mesh.vertices.size() && morph.normals.size() == mesh.vertices.size(),
                "the morph '" + morph.name + "' has another number of vertices than its mesh");
     }
+    if (mesh.morphs.empty()) Weld(mesh);
     if (!part.material.transparent) {
         meshopt_optimizeVertexCache(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(),
                                     mesh.vertices.size());

@@ -11,7 +11,9 @@
 #include "engine/assets/model.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/instantiate.h"
 #include "engine/render/renderer.h"
@@ -63,6 +65,11 @@ const Model& PropModel(std::string_view file) {
     return *Service<Assets>().LoadModel(fmt::format("models/props/{}.glb", file));
 }
 
+std::optional<float> HeightBelow(Vec3 point) {
+    const std::optional<RaycastHit> hit = Service<Physics>().Raycast({point, -kUp});
+    return hit ? std::optional(hit->point.y) : std::nullopt;
+}
+
 /// Gives the room's marker of that name its model.
 Object& Furnish(Object& room, std::string_view name, std::string_view file) {
     Object& thing = room.Require(name);
@@ -79,8 +86,11 @@ Object& PiecesTemplate(World& world, const Breakable& breakable) {
     InstantiateInto(PropModel(fmt::format("{}_pieces", breakable.file)), pieces);
     const Vec3 middle = BodyBounds(breakable.file).Center();
     for (Object* piece : pieces.Children()) {
+        const std::shared_ptr<Mesh> mesh = piece->Get<Renderer>()->mesh;
+        piece->SetLayer(Layer::IgnoreRaycast);  // shadows fall past it, and it hides nothing from a wipe
+        piece->Add<BlobShadow>().radius = glm::length(mesh->LocalBounds().Size()) * 0.4f;
         piece->Add<Rigidbody>(kPieceMass).bounciness = 0.25f;
-        piece->Add<MeshCollider>(piece->Get<Renderer>()->mesh, true);
+        piece->Add<MeshCollider>(mesh, true);
         piece->Add<Burst>().outwards = Normalized(piece->LocalPosition() - middle);
     }
     return pieces;
@@ -163,6 +173,7 @@ Object& AddPropsRoom(World& world) {
 
 void BuildProps(World& world) {
     Object& room = AddPropsRoom(world);
+    Service<Floor>().heightBelow = HeightBelow;
     AddBackgroundLoop(room, "hall_ambience");
     for (const Breakable& breakable : kBreakables) AddBreakable(world, room, breakable);
     AddRocket(room);
