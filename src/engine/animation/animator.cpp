@@ -123,6 +123,7 @@ void Animator::Enter(int state, float progress, float fadeSeconds) {
 void Animator::Step(float seconds) {
     EnsureBound();
     TakeTransition();
+    if (controller_->triggersLapse) DropTriggers();
     const bool wasFading = IsFading();
     if (wasFading) {
         faded_ += seconds;
@@ -154,6 +155,12 @@ void Animator::TakeTransition() {
         }
         Enter(transition.to, 0, transition.fade);
         return;
+    }
+}
+
+void Animator::DropTriggers() {
+    for (std::size_t i = 0; i < parameters_.size(); ++i) {
+        if (controller_->parameters[i].type == ParameterType::Trigger) parameters_[i] = false;
     }
 }
 

@@ -36,7 +36,7 @@ public:
     bool HasParameter(std::string_view name, ParameterType type) const { return ParameterIndex(name, type) >= 0; }
     bool GetBool(std::string_view name) const { return GetParameter(name, ParameterType::Bool); }
     void SetBool(std::string_view name, bool value) { SetParameter(name, ParameterType::Bool, value); }
-    /// It stays set until a transition uses it up.
+    /// It stays set until a transition uses it up, unless the controller lets triggers lapse.
     void SetTrigger(std::string_view name) { SetParameter(name, ParameterType::Trigger, true); }
     void ResetTrigger(std::string_view name) { SetParameter(name, ParameterType::Trigger, false); }
     bool IsTriggerSet(std::string_view name) const { return GetParameter(name, ParameterType::Trigger); }
@@ -95,6 +95,7 @@ private:
     void Step(float seconds);
     bool CanTake(const AnimatorController::Transition& transition) const;
     void TakeTransition();
+    void DropTriggers();
     void Move(Playback& playback, float seconds) const;
     int ClipOf(const Playback& playback) const { return controller_->states[playback.state].clip; }
     void MixPose();

@@ -40,7 +40,8 @@ struct AnimatorController {
 
     ClipSet clips;
     std::vector<Parameter> parameters;
-    std::vector<State> states;  ///< an animator starts in the first
+    std::vector<State> states;   ///< an animator starts in the first
+    bool triggersLapse = false;  ///< a step clears the triggers that it did not use
 
     /// These give -1 when there is none. A state also answers to "Base Layer." followed by its name.
     int StateIndex(std::string_view name) const;

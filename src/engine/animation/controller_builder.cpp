@@ -85,7 +85,7 @@ TransitionDraft& ControllerBuilder::FromEach(std::vector<std::string> states) {
 
 std::shared_ptr<const AnimatorController> ControllerBuilder::Build() const {
     Expect(!states_.empty(), "a controller needs a state");
-    AnimatorController controller{.clips = clips_};
+    AnimatorController controller{.clips = clips_, .triggersLapse = triggersLapse_};
     for (const StateDraft& draft : states_) {
         const std::string& name = draft.state_.name;
         if (controller.StateIndex(name) >= 0) RaiseFault("two states are called '" + name + "'");

@@ -82,6 +82,9 @@ public:
     void Bool(std::string name) { declared_.push_back({std::move(name), ParameterType::Bool}); }
     void Trigger(std::string name) { declared_.push_back({std::move(name), ParameterType::Trigger}); }
 
+    /// A trigger that the animator's next step cannot use is dropped, rather than kept until one can.
+    void LetTriggersLapse() { triggersLapse_ = true; }
+
     /// A fault if there is no state, two share a name, or a transition names an unknown one or waits for nothing.
     std::shared_ptr<const AnimatorController> Build() const;
 
@@ -92,6 +95,7 @@ private:
     std::deque<StateDraft> states_;
     std::deque<TransitionDraft> transitions_;
     std::vector<AnimatorController::Parameter> declared_;
+    bool triggersLapse_ = false;
 };
 
 }  // namespace engine
