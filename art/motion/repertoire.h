@@ -1,0 +1,34 @@
+// Everything that a passenger can do, and the arm poses that several acts share.
+#pragma once
+
+#include <vector>
+
+#include "art/motion/act.h"
+
+namespace art::motion {
+
+std::vector<Act> Walks();
+std::vector<Act> Manners();   ///< standing about, talking, taking a verdict
+std::vector<Act> Scuffles();  ///< flinching, fighting, getting up
+std::vector<Act> Antics();    ///< what trumpets, missiles and too much spinning bring on
+std::vector<Act> Sittings();
+std::vector<Act> Introductions();
+
+inline constexpr Vec3 kElbowDown{0.5f, -1, -0.35f};
+inline constexpr Vec3 kElbowOut{1, -0.3f, -0.1f};
+
+inline constexpr Arm kHanging;
+/// Half way up, and well out: a hand that passes here on its way to the head misses the body.
+inline constexpr Arm kRising{{0.4f, 1.1f, 0.24f}, kElbowDown, 0, 15};
+inline constexpr Arm kOnHip{{0.255f, 1, 0.02f}, {1, 0, -0.45f}, 65, -32, {0.3f, 0.4f, 0}};
+inline constexpr Arm kOffering{{0.33f, 1.1f, 0.3f}, kElbowDown, 75, -18, kOpen};
+inline constexpr Arm kShrugging{{0.45f, 1.2f, 0.17f}, {0.2f, -1, -0.4f}, 85, -45, kOpen, 13};
+inline constexpr Arm kOnHeart{{0.13f, 1.17f, 0.24f}, {1, -0.6f, 0}, 10, 28, kOpen};
+inline constexpr Arm kFingerUp{{0.36f, 1.35f, 0.24f}, {0.2f, -1, -0.2f}, -25, -8, kPointing};
+inline constexpr Arm kCheering{{0.36f, 1.69f, 0.06f}, kElbowOut, 0, 0, kFist};
+inline constexpr Arm kOnCheek{{0.19f, 1.37f, 0.14f}, {0.5f, -1, 0.3f}, 15, -18, kOpen};
+inline constexpr Arm kOnEar{{0.25f, 1.47f, 0.05f}, {1, -0.2f, 0.5f}, 55, -15, {0.1f, 0.15f, 0}, 6};
+inline constexpr Arm kSpread{{0.6f, 1.2f, 0.04f}, {0, -0.4f, -1}, 0, -20, kOpen};
+inline constexpr Arm kLimp{{0.28f, 0.82f, 0.15f}, {0.7f, 0, -1}, -45, 10, {0.1f, 0.15f, 0.2f}, -8};
+
+}  // namespace art::motion
