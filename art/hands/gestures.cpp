@@ -1,0 +1,152 @@
+// Laid out for a camera that sees 60 degrees from bottom to top. Every blow is on the crosshair at its event.
+#include "art/hands/hand.h"
+#include "art/posing/keys.h"
+
+namespace art::hands {
+namespace {
+
+using Keys = posing::Keys<HandPose>;
+
+constexpr Vec3 kElbow{0.4f, -0.5f, 0.14f};
+constexpr Vec3 kElbowOut{0.58f, -0.42f, 0.25f};
+
+constexpr HandPose kIdle{{0.29f, -0.285f, 0.5f}, {-24, -12, 92}, {0.4f, -0.47f, 0.17f}, 0.17f, 0.7f};
+constexpr HandPose kGuard{{0.235f, -0.22f, 0.48f}, {-42, -10, 62}, kElbow, 1};
+constexpr HandPose kHold{{0.29f, -0.19f, 0.45f}, {0, -5, 0}, {0.42f, -0.38f, 0.14f}, kGripCurl};
+
+/// A gesture's keys, and what it announces on the way.
+struct Gesture {
+    std::string name;
+    Keys keys;
+    std::vector<ClipEvent> events;
+};
+
+/// Rises and falls with the breath, or bobs like a boxer.
+Gesture Resting(std::string name, const HandPose& pose, float seconds, Vec3 drift) {
+    Keys keys(pose);
+    HandPose& raised = keys.At(seconds * 0.45f);
+    raised.wrist += drift;
+    raised.angles.x -= 1.5f;
+    keys.LoopAt(seconds);
+    return {std::move(name), keys};
+}
+
+Gesture Punch(const HandPose& rest, float roll) {
+    constexpr float kLands = 0.17f;
+    Keys keys(rest);
+    keys.At(0.08f, {{0.3f, -0.2f, 0.38f}, {-22, -12, roll / 3}, {0.45f, -0.42f, 0.05f}, 1});
+    keys.At(kLands, {{0.05f, -0.075f, 0.64f}, {-26, -16, roll}, {0.26f, -0.32f, 0.32f}, 1, 0, 0.35f});
+    keys.At(0.25f, {{0.04f, -0.075f, 0.67f}, {-20, -18, roll}, {0.26f, -0.32f, 0.32f}, 1, 0, 0.25f});
+    keys.At(0.42f, rest).wrist += Vec3(0, -0.02f, -0.015f);
+    keys.At(0.55f, rest);
+    return {"Punch", keys, {{kLands, "Punch"}}};
+}
+
+/// Where a slap waits, across the body, for the backhand.
+constexpr HandPose kSlapped{{-0.2f, -0.16f, 0.52f}, {-28, -66, 8}, {0.12f, -0.42f, 0.3f}, 0.12f, 0.7f};
+
+Gesture SlapIn(const HandPose& rest) {
+    constexpr float kLands = 0.2f;
+    Keys keys(rest);
+    keys.At(0.11f, {{0.39f, -0.1f, 0.5f}, {-60, 45, 40}, {0.5f, -0.42f, 0.2f}, -0.1f, 1});
+    keys.At(kLands, {{0.04f, -0.11f, 0.62f}, {-52, -22, 72}, {0.3f, -0.38f, 0.32f}, -0.08f, 1, 0.25f});
+    keys.At(0.29f, {{-0.27f, -0.13f, 0.55f}, {-22, -84, 5}, {0.08f, -0.4f, 0.32f}, 0.22f, 0.8f});
+    keys.At(0.38f, kSlapped);
+    return {"Slap In", keys, {{kLands, "Slap_In"}}};
+}
+
+Gesture SlapOut(const HandPose& rest) {
+    constexpr float kLands = 0.13f;
+    Keys keys(kSlapped);
+    keys.At(0.05f, {{-0.24f, -0.12f, 0.5f}, {-30, -82, 5}, {0.1f, -0.4f, 0.3f}, 0.2f, 0.7f});
+    keys.At(kLands, {{0.08f, -0.09f, 0.62f}, {-45, -55, 0}, {0.28f, -0.38f, 0.32f}, 0.08f, 1, 0.25f});
+    keys.At(0.24f, {{0.43f, -0.08f, 0.55f}, {-45, 45, 40}, {0.46f, -0.42f, 0.2f}, -0.1f, 1});
+    keys.At(0.52f, rest);
+    return {"Slap Out", keys, {{kLands, "Slap_Out"}}};
+}
+
+/// Cocked by the ear and brought down pad first, with a grind for good measure.
+Gesture Stamp() {
+    constexpr float kLands = 0.27f;
+    constexpr Vec3 kElbowUnder{0.3f, -0.42f, 0.38f};
+    Keys keys(kHold);
+    keys.At(0.16f, {{0.29f, -0.04f, 0.42f}, {-52, -12, -8}, {0.42f, -0.38f, 0.22f}, kGripCurl});
+    keys.At(kLands, {{0.085f, -0.15f, 0.64f}, {-72, -22, 0}, kElbowUnder, kGripCurl});
+    keys.At(0.34f, {{0.1f, -0.145f, 0.655f}, {-70, -38, 14}, kElbowUnder, kGripCurl});
+    keys.At(0.41f, {{0.085f, -0.15f, 0.645f}, {-72, -18, -3}, kElbowUnder, kGripCurl});
+    keys.At(0.62f, kHold).wrist.y -= 0.015f;
+    keys.At(0.75f, kHold);
+    return {"Stamp", keys, {{kLands, "Stamp"}}};
+}
+
+/// Down the passenger and up again, then held still for the flash at 1.5 s, which kicks.
+Gesture Scan() {
+    const auto sweep = [](Vec3 wrist, float pitch, float roll) {
+        return HandPose{wrist, {pitch, -14, roll}, {0.38f, -0.4f, 0.22f}, kGripCurl};
+    };
+    Keys keys(kHold);
+    keys.At(0.35f, sweep({0.2f, -0.02f, 0.58f}, -8, 48));
+    keys.At(0.8f, sweep({0.2f, -0.25f, 0.6f}, 10, 66));
+    keys.At(1.25f, sweep({0.16f, -0.11f, 0.58f}, 0, 20));
+    keys.At(1.5f, sweep({0.15f, -0.14f, 0.6f}, 4, 12));
+    keys.At(1.58f, sweep({0.155f, -0.12f, 0.53f}, -14, 10));
+    keys.At(1.85f, sweep({0.15f, -0.14f, 0.57f}, 0, 12));
+    keys.At(2.5f, sweep({0.17f, -0.15f, 0.56f}, -3, 8));
+    keys.At(3, kHold);
+    return {"Scan", keys};
+}
+
+Gesture BatSwing() {
+    constexpr float kLands = 0.33f;
+    Keys keys(kHold);
+    keys.At(0.2f, {{0.36f, -0.12f, 0.44f}, {-22, 18, -28}, {0.44f, -0.42f, 0.16f}, kGripCurl});
+    keys.At(0.27f, {{0.33f, -0.18f, 0.52f}, {-8, -25, -55}, {0.52f, -0.42f, 0.2f}, kGripCurl});
+    keys.At(kLands, {{0.16f, -0.22f, 0.54f}, {0, -96, -62}, kElbowOut, kGripCurl});
+    keys.At(0.45f, {{-0.12f, -0.21f, 0.54f}, {8, -150, -66}, {0.3f, -0.45f, 0.42f}, kGripCurl});
+    keys.At(0.62f, {{0.06f, -0.29f, 0.48f}, {8, -75, -22}, {0.38f, -0.48f, 0.25f}, kGripCurl});
+    keys.At(0.88f, kHold);
+    return {"Bat Swing", keys, {{kLands, "HitWithObject"}}};
+}
+
+Clip Record(const Gesture& gesture, float side) {
+    Clip clip{.name = gesture.name,
+              .duration = gesture.keys.Duration(),
+              .loop = gesture.keys.Loops(),
+              .events = gesture.events};
+    Perform(clip, side, gesture.keys);
+    return clip;
+}
+
+/// The same gesture without letting go of what is in the hand.
+Clip RecordHolding(const Gesture& gesture) {
+    Clip clip{.name = "Held " + gesture.name, .duration = gesture.keys.Duration(), .events = gesture.events};
+    Perform(clip, 1, [&gesture](float seconds) {
+        HandPose pose = gesture.keys(seconds);
+        pose.curl = kGripCurl;
+        pose.spread = 0;
+        pose.swell = 0;
+        return pose;
+    });
+    return clip;
+}
+
+}  // namespace
+
+std::vector<Clip> Gestures(float side) {
+    constexpr float kPalmDown = 85;
+    constexpr float kNearlyUpright = 15;
+    // The two fists bob at different rates, so that they never move as one.
+    std::vector<Clip> clips{Record(Resting("Idle", kIdle, 3.2f, {0, 0.006f, 0.004f}), side),
+                            Record(Resting("Guard", kGuard, 0.8f + 0.07f * side, {-0.005f, 0.014f, 0.015f}), side),
+                            Record(Punch(kGuard, kPalmDown), side)};
+    if (side < 0) return clips;
+
+    const Gesture hold = Resting("Hold", kHold, 3.2f, {0, 0.005f, 0.003f});
+    for (const Gesture& gesture : {hold, SlapIn(kIdle), SlapOut(kIdle), Stamp(), Scan(), BatSwing()})
+        clips.push_back(Record(gesture, side));
+    for (const Gesture& gesture : {Punch(kHold, kNearlyUpright), SlapIn(kHold), SlapOut(kHold)})
+        clips.push_back(RecordHolding(gesture));
+    return clips;
+}
+
+}  // namespace art::hands

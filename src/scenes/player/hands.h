@@ -1,0 +1,26 @@
+// The officer's first-person hands.
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "scenes/scenes.h"
+
+namespace scenes {
+
+struct Hand {
+    Ref<Animator> animator;  ///< its object is the top of the hand, and hears the clips' events
+    Ref<Object> fist;        ///< the middle of the closed hand
+};
+
+struct Hands {
+    Hand left;
+    Hand right;
+    Ref<Object> grip;  ///< in the right fist: +Y up the handle, +Z forward
+};
+
+/// The vertical field of view, in degrees, that the hands are laid out for.
+inline constexpr float kHandsFieldOfView = 60;
+
+/// Puts both hands under `view`, the object of a camera, on the layer of held items.
+Hands AddHands(Object& view);
+
+}  // namespace scenes
