@@ -95,7 +95,7 @@ Act Agony() {
 /// Hops astride, enjoys it, notices the fuse, and is hanging on for dear life when the rocket goes at 4.5 s.
 Act MissileSit() {
     constexpr Leg kAstride{{0.33f, 0.2f, 0.08f}, 15, 20, 18};
-    constexpr Arm kHolding{{0.15f, 0.99f, 0.34f}, kElbowOut, -55, -15, kFist};
+    constexpr Arm kHolding{{0.19f, 1.05f, 0.35f}, kElbowOut, -55, -15, kFist};
     constexpr Arm kWaving{{0.42f, 1.55f, 0.12f}, kElbowDown, -10, -10, kOpen};
     constexpr Vec3 kSaddle{0, 0.86f, 0};
     Keys keys(Posture().Look({.amazed = 1}));
@@ -120,7 +120,7 @@ Act MissileSit() {
         .Hips(kSaddle, {16, 0, 0})
         .Torso({10, 0, 0})
         .Head({-22, 0, 0})
-        .Arms(kHolding.Moved({0, 0.05f, 0.03f}))
+        .Arms(kHolding.Moved({0, 0.02f, 0.02f}))
         .Legs({{0.4f, 0.42f, 0.42f}, -30, 20, 15});
     keys.At(6);
     return Act("Missile Sit", keys).Add([](Posture& posture, float seconds) {

@@ -48,7 +48,7 @@ Keys Housewife() {
 
 /// Strikes one pose, tosses the hair into another, and winks.
 Keys Mannequin() {
-    constexpr Arm kBehindHead{{0.27f, 1.58f, -0.06f}, {1, 0.3f, 0.5f}, 50, 25, kOpen};
+    constexpr Arm kBehindHead{{0.29f, 1.57f, -0.07f}, {1, 0.3f, 0.5f}, 50, 25, kOpen};
     constexpr Leg kPointed{{0.125f, 0, 0}, 32, 9, -25};
     Keys keys({});
     keys.At(0.18f).Shift({-0.02f, -0.04f, 0}).Head({8, 0, 0});
@@ -92,18 +92,18 @@ Keys Cricketer() {
             .Left(fist({0.05f - handle.x, handle.y + 0.04f, handle.z}));
     };
     Keys keys({});
-    bat(keys.At(0.3f), {0, 0.99f, 0.33f})
+    bat(keys.At(0.3f), {0, 1.07f, 0.35f})
         .Shift({0, -0.09f, -0.06f}, {18, 20, 0})
         .Torso({12, 15, 0})
         .Head({-20, -30, 0})
         .Look({.squint = 0.6f, .browsAngry = 0.6f, .tongue = 0.5f});
-    bat(keys.At(0.45f), {0, 1.06f, 0.35f});
-    bat(keys.At(0.6f), {0, 0.99f, 0.33f});
+    bat(keys.At(0.45f), {0, 1.14f, 0.36f});
+    bat(keys.At(0.6f), {0, 1.07f, 0.35f});
     bat(keys.At(0.95f), {0.18f, 1.3f, 0.27f})
         .Shift({0.06f, -0.06f, -0.03f}, {6, 28, 0})
         .Torso({0, 35, 0})
         .Head({0, -55, 0});
-    bat(keys.At(1.08f), {0, 1.02f, 0.36f})
+    bat(keys.At(1.08f), {0, 1.1f, 0.36f})
         .Shift({0, -0.12f, 0}, {12, 0, 0})
         .Torso({12, 0, 0})
         .Head({-5, 0, 0})
@@ -131,7 +131,7 @@ Keys Cricketer() {
 
 /// Stirs, tastes, and kisses his fingertips.
 Act Chef() {
-    constexpr Arm kBowl{{0.2f, 1.06f, 0.32f}, kElbowOut, 70, 25};
+    constexpr Arm kBowl{{0.24f, 1.08f, 0.35f}, kElbowOut, 70, 25};
     constexpr Arm kSpoon{{0.1f, 1.24f, 0.35f}, {1, 0.1f, 0}, -20, 10, kFist};
     constexpr Arm kAtLips{{0.09f, 1.35f, 0.29f}, kElbowDown, 70, 35, {0.5f, 0.5f, 0.8f}};
     Keys keys({});
@@ -145,7 +145,7 @@ Act Chef() {
         .Tiptoe(22)
         .Torso({-12, 10, 5})
         .Head({-10, 8, 6})
-        .Right({{0.5f, 1.55f, 0.2f}, kElbowDown, 50, -25, kOpen})
+        .Right({{0.47f, 1.51f, 0.2f}, kElbowDown, 50, -25, kOpen})
         .Look({.happy = 1});
     keys.At(2.45f).Torso({-10, 12, 6});
     keys.At(kSeconds, {});
@@ -159,7 +159,7 @@ Act Chef() {
 /// Ponders, and has it.
 Keys Scientist() {
     constexpr Arm kOnChin{{0.1f, 1.27f, 0.24f}, {0.5f, -1, 0.2f}, 55, 15, {0.35f, 0.9f, 0.1f}};
-    constexpr Arm kEureka{{0.34f, 1.7f, 0.1f}, kElbowOut, 0, 0, kPointing};
+    constexpr Arm kEureka{{0.34f, 1.67f, 0.1f}, kElbowOut, 0, 0, kPointing};
     Keys keys({});
     keys.At(0.2f).Right(kRising);
     keys.At(0.42f).Weight(1).Right(kOnChin).Left(kOnHip).Head({4, -12, 8}).Look({.confused = 1});

@@ -56,7 +56,7 @@ struct Face {
     float happy = 0, sad = 0, angry = 0, confused = 0, amazed = 0, pain = 0, scared = 0, dizzy = 0, smug = 0;
 };
 
-inline constexpr Vec3 kStandingHips{0, 0.872f, 0};
+inline constexpr Vec3 kStandingHips{0, 0.876f, 0};
 
 /// Stands at ease by default. The setters chain.
 struct Posture {

@@ -26,8 +26,8 @@ inline constexpr Arm kShrugging{{0.45f, 1.2f, 0.17f}, {0.2f, -1, -0.4f}, 85, -45
 inline constexpr Arm kOnHeart{{0.13f, 1.17f, 0.24f}, {1, -0.6f, 0}, 10, 28, kOpen};
 inline constexpr Arm kFingerUp{{0.36f, 1.35f, 0.24f}, {0.2f, -1, -0.2f}, -25, -8, kPointing};
 inline constexpr Arm kCheering{{0.36f, 1.69f, 0.06f}, kElbowOut, 0, 0, kFist};
-inline constexpr Arm kOnCheek{{0.19f, 1.37f, 0.14f}, {0.5f, -1, 0.3f}, 15, -18, kOpen};
-inline constexpr Arm kOnEar{{0.25f, 1.47f, 0.05f}, {1, -0.2f, 0.5f}, 55, -15, {0.1f, 0.15f, 0}, 6};
+inline constexpr Arm kOnCheek{{0.215f, 1.35f, 0.15f}, {0.5f, -1, 0.3f}, 15, -24, kOpen};
+inline constexpr Arm kOnEar{{0.26f, 1.46f, 0.05f}, {1, -0.2f, 0.5f}, 55, -26, {0.1f, 0.15f, 0}, 6};
 inline constexpr Arm kSpread{{0.6f, 1.2f, 0.04f}, {0, -0.4f, -1}, 0, -20, kOpen};
 inline constexpr Arm kLimp{{0.28f, 0.82f, 0.15f}, {0.7f, 0, -1}, -45, 10, {0.1f, 0.15f, 0.2f}, -8};
 

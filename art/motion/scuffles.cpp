@@ -21,7 +21,7 @@ Act Flinch() {
     keys.At(0.12f).Shift({0, -0.04f, -0.04f}).Torso({-8, 8, 0}).Head({-6, 12, -8}).Right(kRising).Left(kRising);
     keys.At(0.28f)
         .Torso({7, 6, -4})
-        .Head({6, 8, -12})
+        .Head({6, 8, -7})
         .Right(kOnCheek)
         .Left(kHanging.Moved({0.05f, 0.08f, 0}).With(kFist));
     keys.At(0.45f).Right(kOnCheek.Moved({0, -0.035f, 0.015f}));
@@ -101,16 +101,17 @@ Act GettingUpFront() {
                         .Hips({0, 0.17f, -0.12f}, {90, 0, 0})
                         .Head({-18, 55, 0})
                         .Arms(kPushing)
-                        .Legs({{0.16f, 0, -1.24f}, 130, 0})
+                        .Legs({{0.16f, 0, -1.28f}, 130, 0})
                         .Look({.dizzy = 1});
     lying.support = {{0.33f, 0.04f, 0.17f}, 1};
     Keys keys(lying);
     keys.At(0.25f).Head({-35, 10, 0}).Look({.pain = 1});
     keys.At(0.58f)
-        .Hips({0, 0.2f, -0.16f}, {76, 0, 0})
+        .Hips({0, 0.27f, -0.15f}, {74, 0, 0})
         .Torso({-24, 0, 0})
         .Head({-20, 0, 0})
         .Look({.puff = 1, .pain = 0.6f});
+    keys.At(0.78f).Hips({0, 0.41f, -0.22f}, {84, 0, 0}).Torso({-2, 0, 0}).Legs({{0.15f, 0, -1.18f}, 116, 0});
     keys.At(0.95f).Hips({0, 0.44f, -0.27f}, {88, 0, 0}).Torso({4, 0, 0}).Head({-10, 0, 0}).Legs(kKneeling);
     keys.At(1.15f)
         .Hips({-0.03f, 0.48f, -0.3f}, {76, 0, 0})
