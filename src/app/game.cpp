@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
+#include "game/gameplay/flow/scene_names.h"
 #include "platform/application.h"
 #include "platform/desktop/files.h"
 #include "platform/desktop/json_preferences.h"
@@ -15,7 +16,6 @@
 namespace app {
 namespace {
 
-constexpr std::string_view kGameplayScene = "Quorvant update";
 constexpr std::string_view kLogFileName = "tarnwick.log";
 
 void OpenLog(const std::filesystem::path& dataFolder) {
@@ -35,8 +35,9 @@ Game::Game(const Options& options, engine::AudioOutput audio) : world_(options.s
 }
 
 void Game::ChooseStart(const Options& options) {
+    if (options.mode) world_.Service<game::ModeChoice>().mode = *options.mode;
     if (options.scene.empty() && !options.mode) return world_.LoadScene(0);
-    const std::string_view scene = options.scene.empty() ? kGameplayScene : options.scene;
+    const std::string_view scene = options.scene.empty() ? game::scene_names::kGameplay : options.scene;
     if (!world_.HasScene(scene)) throw UsageError(fmt::format("there is no scene '{}'", scene));
     world_.LoadScene(scene);
 }

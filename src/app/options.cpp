@@ -4,7 +4,8 @@ namespace app {
 
 using platform::Reachability;
 
-const std::map<std::string, Mode> kModeNames = {{"checkpoint", Mode::Checkpoint}, {"aircraft", Mode::Aircraft}};
+const std::map<std::string, game::GameMode> kModeNames = {{"checkpoint", game::GameMode::Checkpoint},
+                                                          {"aircraft", game::GameMode::Aircraft}};
 
 const std::map<std::string, Ads> kAdsNames = {
     {"house", Ads::House}, {"admob-only", Ads::AdMobOnly}, {"no-fill", Ads::NoFill}, {"none", Ads::None}};

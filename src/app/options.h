@@ -6,11 +6,10 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "game/gameplay/flow/game_mode.h"
 #include "platform/network.h"
 
 namespace app {
-
-enum class Mode { Checkpoint, Aircraft };
 
 enum class Ads {
     House,      ///< both networks fill
@@ -22,7 +21,7 @@ enum class Ads {
 /// How one launch is set up. What is left empty, each program fills in its own way.
 struct Options {
     std::string scene;  ///< where to start; by default the first scene, or the gameplay scene if there is a `mode`
-    std::optional<Mode> mode;
+    std::optional<game::GameMode> mode;
     std::optional<std::uint64_t> seed;
     std::string dataFolder;
     std::string assetsFolder;
@@ -34,7 +33,7 @@ struct Options {
 };
 
 /// The words for the options' values.
-extern const std::map<std::string, Mode> kModeNames;
+extern const std::map<std::string, game::GameMode> kModeNames;
 extern const std::map<std::string, Ads> kAdsNames;
 extern const std::map<std::string, std::optional<platform::Reachability>> kNetworkNames;
 

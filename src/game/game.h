@@ -10,6 +10,7 @@ using namespace engine;  // NOLINT(google-build-using-namespace): the rules are 
 // The passengers' world and the wardrobe call each other all the time, so both are in plain sight.
 namespace Vellmar {}
 namespace Halvard::Garmentry {}
+namespace Garmentry = Halvard::Garmentry;
 using namespace Vellmar;             // NOLINT(google-build-using-namespace)
 using namespace Halvard::Garmentry;  // NOLINT(google-build-using-namespace)
 

@@ -15,6 +15,7 @@ std::optional<engine::Layer> Named(std::string_view name) {
         {"Passenger", kPassenger},
         {"Fist", kFist},
         {"Held Item", kHeldItem},
+        {"Garment", kGarment},
         {"X-Ray Only", kXRayOnly},
     };
     for (const auto& [known, layer] : kNames)

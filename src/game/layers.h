@@ -14,6 +14,7 @@ inline constexpr engine::Layer kPlayer{6};     ///< the player's own body
 inline constexpr engine::Layer kPassenger{7};  ///< body parts
 inline constexpr engine::Layer kFist{8};       ///< the player's hit triggers
 inline constexpr engine::Layer kHeldItem{9};   ///< drawn by the first-person view, over the room
+inline constexpr engine::Layer kGarment{10};   ///< worn clothes and the boxes that the look ray finds them by
 inline constexpr engine::Layer kXRayOnly{20};  ///< bones, veins and whatever is hidden under clothes
 
 /// The layer of that name, if there is one.

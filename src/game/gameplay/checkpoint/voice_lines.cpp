@@ -1,0 +1,30 @@
+#include "game/gameplay/checkpoint/voice_lines.h"
+
+#include "engine/assets/sound.h"
+#include "engine/audio/audio_source.h"
+#include "game/gameplay/flow/game_manager.h"
+
+namespace game::Vellmar {
+
+float Speak(const VoiceOverInfo& line, bool male, Ref<AudioSource> source) {
+    constexpr float kSubtitleTime = 0.5f;
+    const std::shared_ptr<const Sound>& clip = male ? line.maleVoice : line.femaleVoice;
+    if (source && clip) source->Play(clip);
+    if (GameManager::Instance() && !line.subtitle.empty())
+        GameManager::Instance()->SubtitleShow(line.subtitle, kSubtitleTime);
+    return clip ? clip->Length() : 0;
+}
+
+float VoiceList::SpeakNext(bool male, Ref<AudioSource> source) {
+    if (lines.empty()) return 0;
+    const float length = Speak(lines[position], male, source);
+    position = (position + 1) % lines.size();
+    if (position == 0) ShuffleArray();
+    return length;
+}
+
+void VoiceList::ShuffleArray() {
+    for (std::size_t left = lines.size(); left >= 2; --left) std::swap(lines[left - 1], At(lines, Dice().Index(left)));
+}
+
+}  // namespace game::Vellmar

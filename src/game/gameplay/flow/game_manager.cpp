@@ -1,0 +1,148 @@
+#include "game/gameplay/flow/game_manager.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/animation/timeline.h"
+#include "engine/ui/controls/button.h"
+#include "game/gameplay/checkpoint/crowd_manager.h"
+#include "game/gameplay/checkpoint/robot.h"
+#include "game/gameplay/player/first_person_controller.h"
+#include "game/outfits/passenger/cloth_manager.h"
+#include "game/ui/hud/ui_manager.h"
+
+namespace game {
+
+void GameManager::OnCreate() {
+    instance = this;
+    if (crowdManager) crowdManager->SetDynamicSpawningEnabled(!PlaneGameplayMode());
+    if (uIManager) uIManager->ConfigurePlaneGameplay(PlaneGameplayMode());
+    cutSceneObject->SetActive(false);
+}
+
+// The cut-scenes play once in a launch.
+void GameManager::OnStart() {
+    const Launch before = std::exchange(Service<Launch>(), {.cutscenPlayed = true});
+    if (before.cutscenPlayed || before.restartIntoPlaneGameplay) {
+        Replay();
+    } else {
+        StartIntro();
+    }
+}
+
+void GameManager::PreparePlaneGameplayRestart() {
+    Service<Launch>().restartIntoPlaneGameplay = true;
+}
+
+void GameManager::StartIntro() {
+    intro.PrepareFirstCutscenePresentation(robot ? &robot->GetObject() : nullptr);
+    SuspendPlay();
+    cutSceneObject->SetActive(true);
+    firstCutsceneRunning = true;
+    SetSkipCutsceneButtonVisible(true);
+}
+
+void GameManager::OnLateUpdate() {
+    if (firstCutsceneRunning) intro.SuppressTinyRobotInFirstCutscene();
+}
+
+void GameManager::OnCutSceneComplete() {
+    EndIntro();
+}
+
+void GameManager::SkipCutscene() {
+    if (!firstCutsceneRunning && !cutSceneObject->IsActive()) return;
+    if (const Ref<Timeline> timeline = cutSceneObject->Get<Timeline>()) timeline->Stop();
+    EndIntro();
+}
+
+void GameManager::EndIntro() {
+    firstCutsceneRunning = false;
+    cutSceneObject->SetActive(false);
+    intro.RestoreRobotAfterFirstCutscene();
+    CompleteCutsceneSequence();
+}
+
+void GameManager::CompleteCutsceneSequence() {
+    BeginPlay();
+}
+
+void GameManager::Replay() {
+    if (const Ref<Object> airport = World::Current().FindObject("AirportEnv", Among::All)) airport->SetActive(false);
+    BeginPlay();
+}
+
+void GameManager::SuspendPlay() {
+    playerTransform->SetActive(false);
+    gamePlayItems->SetActive(false);
+    uIManager->HideUI();
+    isGamePlaying = false;
+}
+
+void GameManager::BeginPlay() {
+    SetSkipCutsceneButtonVisible(false);
+    gamePlayItems->SetActive(true);
+    playerTransform->SetActive(true);
+    if (!PlaneGameplayMode()) crowdManager->StartCrowd();
+    uIManager->ShowUI();
+    isGamePlaying = true;
+}
+
+void GameManager::SetSkipCutsceneButtonVisible(bool visible) {
+    if (!skipCutsceneButton) {
+        for (const Ref<Button>& button : World::Current().FindComponents<Button>(Among::All))
+            if (!skipCutsceneButton && button->GetObject().Name() == "Skip") skipCutsceneButton = button->GetObject();
+    }
+    if (skipCutsceneButton) skipCutsceneButton->SetActive(visible);
+}
+
+void GameManager::PlayerDefaultLookAt() const {
+    constexpr float kSeconds = 2;
+    playerTransform->Get<FirstPersonController>()->CameraLookAt(kSeconds, playerDefaultLookAt);
+}
+
+void GameManager::SubtitleShow(const std::string& subtitle, float time) const {
+    uIManager->SubtitleShow(subtitle, time);
+}
+
+Ref<ClothManager> GameManager::ClothManager() const {
+    return GetObject().Get<game::ClothManager>();
+}
+
+std::vector<int> GameManager::UniqueRandomNumbers(int min, int max, int howMany) {
+    if (max - min < howMany)
+        throw std::invalid_argument(
+            fmt::format("Range {0}-{1} is too small to have {2} unique random numbers.", min, max, howMany));
+
+    std::vector<int> numbers;
+    const bool wholeRange = max - min == howMany;
+    while (std::ssize(numbers) < howMany) {
+        const int number = wholeRange ? min + static_cast<int>(numbers.size()) : Dice().Range(min, max);
+        if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) numbers.push_back(number);
+    }
+    return numbers;
+}
+
+Ref<CrowdManager> Crowd() {
+    return GameManager::Instance() ? GameManager::Instance()->crowdManager : nullptr;
+}
+
+Ref<UIManager> Hud() {
+    return GameManager::Instance() ? GameManager::Instance()->uIManager : nullptr;
+}
+
+Ref<ClothManager> Catalogue() {
+    return GameManager::Instance() ? GameManager::Instance()->ClothManager() : nullptr;
+}
+
+bool InAircraft() {
+    return GameManager::Instance() && GameManager::Instance()->PlaneGameplayMode();
+}
+
+void PlaySound(SoundEffect effect) {
+    const Ref<GameManager> manager = GameManager::Instance();
+    if (manager && manager->soundManager) manager->soundManager->PlayEffect(effect);
+}
+
+}  // namespace game

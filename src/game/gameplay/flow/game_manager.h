@@ -1,0 +1,103 @@
+#pragma once
+
+#include <vector>
+
+#include "game/engine_fwd.h"
+#include "game/gameplay/flow/intro_presentation.h"
+#include "game/gameplay/flow/sound_manager.h"
+
+namespace game {
+
+class ClothManager;
+class Dashboard;
+class UIManager;
+namespace Vellmar {
+class CrowdManager;
+class Robot;
+}  // namespace Vellmar
+
+/// Starts the gameplay scene, through its cut-scenes the first time and straight into play after that, and is where
+/// everything in the scene finds everything else.
+class GameManager final : public Component, public Singleton<GameManager> {
+public:
+    GameManager() : Component(WakeOrder::Early) {}
+
+    // Required.
+    Ref<game::UIManager> uIManager;
+    Ref<Object> playerTransform;
+    Ref<Object> cutSceneObject;               ///< the intro, with its timeline
+    Ref<Object> gamePlayItems;                ///< off while a cut-scene plays
+    Ref<Vellmar::CrowdManager> crowdManager;  ///< optional in the aircraft
+
+    Ref<Vellmar::Robot> robot;
+    Ref<game::Dashboard> dashboard;
+    Ref<Vellmar::SoundManager> soundManager;
+    Ref<Object> playerDefaultLookAt;
+    Ref<Object> skipCutsceneButton;  ///< else the button named "Skip"
+
+    Ref<ParticleSystem> hitParticels;
+    Ref<ParticleSystem> missileBlastParicles;
+    std::vector<Ref<ParticleSystem>> hitParticelsBig;
+    Ref<ParticleSystem> sellItemDollorParticels;
+    Ref<DecalProjector> blastDeacals;
+    Ref<DecalProjector> punchDeacals;
+    std::vector<Ref<Object>> missiles;
+    Ref<Object> jetPack;
+
+    bool isGamePlaying = false;
+    int animNumber = 0;  ///< the path of the next missile ride
+
+    Ref<game::UIManager> UIManager() const { return uIManager; }
+    Ref<Vellmar::CrowdManager> CrowdManager() const { return crowdManager; }
+    Ref<Vellmar::Robot> Robot() const { return robot; }
+    Ref<game::Dashboard> Dashboard() const { return dashboard; }
+    Ref<Object> PlayerTransform() const { return playerTransform; }
+    Ref<Vellmar::SoundManager> SoundManager() const { return soundManager; }
+    Ref<game::ClothManager> ClothManager() const;
+    Ref<Object> GetMissile(int index) const { return At(missiles, index); }
+    bool PlaneGameplayMode() const { return false; }
+
+    void SubtitleShow(const std::string& subtitle, float time) const;
+    /// The end of the intro.
+    void OnCutSceneComplete();
+    void SkipCutscene();
+    void PlayerDefaultLookAt() const;
+    /// The next gameplay scene starts in play.
+    static void PreparePlaneGameplayRestart();
+
+    /// Distinct whole numbers from `min` up to but without `max`: the whole range in order, or else a random choice.
+    /// Throws `std::invalid_argument` when the range is too small.
+    static std::vector<int> UniqueRandomNumbers(int min, int max, int howMany);
+
+private:
+    /// What outlives the scene.
+    struct Launch {
+        bool cutscenPlayed = false;
+        bool restartIntoPlaneGameplay = false;
+    };
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnLateUpdate() override;
+
+    void StartIntro();
+    void EndIntro();
+    void Replay();
+    void CompleteCutsceneSequence();
+    void SuspendPlay();
+    void BeginPlay();
+    void SetSkipCutsceneButtonVisible(bool visible);
+
+    IntroPresentation intro;
+    bool firstCutsceneRunning = false;
+};
+
+// Short ways to what the scene may or may not have.
+
+Ref<CrowdManager> Crowd();
+Ref<UIManager> Hud();
+Ref<ClothManager> Catalogue();
+bool InAircraft();
+void PlaySound(SoundEffect effect);
+
+}  // namespace game

@@ -1,0 +1,125 @@
+// What shows on a passenger, and what does not: marks, the X-ray's view, and hidden items.
+#include "engine/physics/collider.h"
+#include "engine/render/decal_projector.h"
+#include "engine/render/renderer.h"
+#include "game/gameplay/flow/game_manager.h"
+#include "game/gameplay/items/interactable_item.h"
+#include "game/gameplay/passenger/ai_character.h"
+#include "game/layers.h"
+
+namespace game::Vellmar {
+namespace {
+
+constexpr int kMarkScatter = 36;  ///< degrees about each axis
+constexpr int kSootMarks = 6;
+constexpr float kWashSeconds = 3;
+
+bool ComesUpHigh() {
+    constexpr int kFaces = 10;
+    return Dice().Range(0, kFaces) >= kFaces / 2;
+}
+
+}  // namespace
+
+void AiCharacter::SoilFace(Ref<DecalProjector> mark, int count, DecalList& list) {
+    for (int i = 0; i < count; ++i) {
+        Object& decal = mark->GetObject().Copy(faceDiractionTrasnform);
+        Vec3 angles;
+        for (int axis = 0; axis < 3; ++axis)
+            angles[axis] = static_cast<float>(Dice().Range(-kMarkScatter, kMarkScatter));
+        decal.SetLocalPose({{}, Euler(angles)});
+        list.Add(decal);
+    }
+    m_washTime = 0;
+    isFaceBlacked = true;
+}
+
+void AiCharacter::GenerateBlastImpact() {
+    SoilFace(GameManager::Instance()->blastDeacals, kSootMarks, decalsBlastList);
+}
+
+void AiCharacter::GeneratePunchDeclas(int count) {
+    SoilFace(GameManager::Instance()->punchDeacals, count, decalsPunchList);
+}
+
+void AiCharacter::GeneratePunchDeclas(Vec3 point) {
+    Object& decal = GameManager::Instance()->punchDeacals->GetObject().Copy(faceDiractionTrasnform);
+    const Vec3 angles = EulerAngles(LookRotation(faceDiractionTrasnform->Position() - point));
+    decal.SetLocalPose({{}, Euler(angles.x, angles.y, 0)});
+    DecalsPunch_ToList(decal);
+}
+
+void AiCharacter::OnToolRayCast() {
+    if (!isFaceBlacked) return;
+    m_washTime += Time().delta;
+    decalsBlastList.Wash(m_washTime, kWashSeconds);
+    decalsPunchList.Wash(m_washTime, kWashSeconds);
+    isFaceBlacked = decalsBlastList.Size() + decalsPunchList.Size() > 0;
+}
+
+void AiCharacter::ScanLookAt(Ref<Object> cameraTransform, int scanType) {
+    scanLookAtTransform = cameraTransform;
+    ScanType(scanType);
+}
+
+/// 0 shows bones, 1 the scan picture too, and any other the veins as well.
+void AiCharacter::ScanType(int scanType) {
+    m_scanLookAt = scanType != 0;
+    scanMRIImageTransform->SetActive(m_scanLookAt);
+    for (const Ref<Object>& veins : vainsObjects) veins->SetActive(scanType != 0 && scanType != 1);
+    for (const Ref<MeshRenderer>& bones : seletonMeshes) bones->SetSharedMaterial(At(skeletonMaterials, scanType));
+}
+
+void AiCharacter::TurnScanToCamera() {
+    m_scanLookAt = static_cast<bool>(scanLookAtTransform);
+    if (!m_scanLookAt) return;
+    scanMRIImageTransform->LookAt(scanLookAtTransform->Position());
+    scanMRIImageTransform->SetLocalRotation(YawOnly(scanMRIImageTransform->LocalRotation()));
+}
+
+Ref<Object> AiCharacter::AnchorFor(InteractableHideType hideType) const {
+    switch (hideType) {
+        case InteractableHideType::Hands: return ComesUpHigh() ? rightHandPosTransform : leftHandPosTransform;
+        case InteractableHideType::LeftHand: return leftHandPosTransform;
+        case InteractableHideType::RightHand: return rightHandPosTransform;
+        case InteractableHideType::Pockets: return ComesUpHigh() ? rightPocketPosTransform : leftPocketPosTransform;
+        case InteractableHideType::Chest: break;
+    }
+    return chestPosTransform;
+}
+
+void AiCharacter::GenerateInteractableInBody(const BodyHidenInteractable& item) {
+    Object& anchor = *AnchorFor(item.hideType);
+    Object& copy = item.interactable->Copy(anchor);
+    copy.SetLocalPose({});
+    InteractableItem& contraband = *copy.Get<InteractableItem>();
+    contraband.DisabelRigidbody();
+    contraband.OnCollidedState(true);
+    contraband.isItemCanBeSold = true;
+    contraband.isDashboardItem = false;
+    if (contraband.isExplosive) contraband.destroyOnThrow = true;
+    contraband._innerCollider->SetEnabled(false);  // or it would prop up its carrier's limp body from within
+    m_BodyHideInteractbale.push_back({item.hideType, copy});
+
+    if (item.hideType != InteractableHideType::Chest) return;
+    contraband._outerCollider->SetEnabled(false);
+    contraband.SetRenderLayer(layers::kXRayOnly);
+    hideinClothes = true;
+}
+
+void AiCharacter::EnableChestInteractable() {
+    std::erase_if(m_BodyHideInteractbale, [this](const BodyHidenInteractable& hidden) {
+        const Ref<Object> item = hidden.interactable;
+        if (!item || !item->IsAtOrBelow(*Hips)) return true;  // the player has taken it already
+        if (hidden.hideType != InteractableHideType::Chest && hidden.hideType != InteractableHideType::Pockets)
+            return false;
+        InteractableItem& contraband = *item->Get<InteractableItem>();
+        contraband.SetRenderLayer(Layer::Default);
+        contraband.SetCollidersEnabled(true);
+        item->SetParent({});
+        contraband.EnableRigidbody({});
+        return true;
+    });
+}
+
+}  // namespace game::Vellmar

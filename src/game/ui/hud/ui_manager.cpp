@@ -1,0 +1,192 @@
+// The HUD's counters, messages and panels.
+#include "game/ui/hud/ui_manager.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/animation/clip_player.h"
+#include "engine/input/touch_controls.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
+#include "game/gameplay/flow/game_manager.h"
+#include "game/gameplay/flow/player_pref_strings.h"
+#include "game/gameplay/flow/scene_names.h"
+#include "game/ui/hud/typing_text.h"
+#include "platform/preferences.h"
+
+namespace game {
+namespace {
+
+constexpr int kVideoReward = 1000;
+constexpr float kSecondsBetweenRewards = 60;
+constexpr float kSubtitleLingers = 3;  ///< seconds after its last word
+constexpr float kWarningSeconds = 2.2f;
+
+constexpr float kLoadingSeconds = 1;
+constexpr float kNearlyLoaded = 0.8f;
+constexpr float kNearlyLoadedSeconds = 0.05f;
+
+}  // namespace
+
+void UIManager::OnStart() {
+    hitCount = 0;
+    hitPanelAnim->GetObject().Get<UiImage>()->color.a = 0;
+    healthCurrentValue = static_cast<int>(healthBarImages.size());
+    SetPunchButtonState(true);
+    SetSlapButtonState(true);
+    ShowCash();
+    subtitleTypingText->onCompleteAction = {this, &UIManager::OnCompleteSubtitle};
+    BuildBulletPanel();
+    SetBulletSelectionBtnState(false);
+    Get1000CashEnable();
+    get1000Cash->onClick.Listen(this, &UIManager::OnClick_Add1000Cash);
+    AdIsLoading(false, 0);
+}
+
+void UIManager::OnUpdate() {
+    // A pause would hold up the loading for good: its overlay covers the way to resume.
+    if (Service<TouchControls>().Pressed(Key::Escape) && !loadingPanel->IsActive()) OnClick_PauseButton();
+    if (!std::exchange(get1000CashBool, false)) return;
+    get1000Cash->GetObject().SetActive(false);
+    UpdateCash(kVideoReward);
+    CallAfter(kSecondsBetweenRewards, &UIManager::Get1000CashEnable);
+}
+
+void UIManager::OnDisable() {
+    CancelCall(&UIManager::Get1000CashEnable);
+}
+
+void UIManager::UpdateCash(int newCash) const {
+    using Limits = std::numeric_limits<int>;
+    auto& saved = Service<platform::Preferences>();
+    const long long total = static_cast<long long>(saved.GetInt(PlayerPrefStrings::PlayerCash)) + newCash;
+    saved.SetInt(PlayerPrefStrings::PlayerCash,
+                 static_cast<int>(std::clamp<long long>(total, Limits::min(), Limits::max())));
+    ShowCash();
+}
+
+void UIManager::ShowCash() const {
+    const long long cash = Service<platform::Preferences>().GetInt(PlayerPrefStrings::PlayerCash);
+    cashText->text = cashTextUI->text = fmt::format("{}{:02}", cash < 0 ? "-" : "", std::abs(cash));
+}
+
+void UIManager::OnClick_Add1000Cash() {}
+
+void UIManager::Get1000CashReward() {
+    get1000CashBool = true;
+}
+
+void UIManager::Get1000CashEnable() {
+    get1000Cash->GetObject().SetActive(true);
+}
+
+void UIManager::LevelNumberUpdate(unsigned levelNumber) const {
+    levelNumberText->text = fmt::format("Level {:02}", levelNumber);
+}
+
+void UIManager::UpdateHealth(int currentHealth) {
+    healthCurrentValue = std::max(currentHealth, 0);
+    int segment = 0;
+    for (const Ref<UiImage>& image : healthBarImages) image->color = segment++ < healthCurrentValue ? kWhite : kBlack;
+}
+
+void UIManager::OnPlayerHitUI() {
+    hitPanelAnim->Play("hitAnim");
+    ReduceHealthBar(1);
+    PlaySound(SoundEffect::PlayerHit);
+    if (++hitCount >= hitCountToFail) ShowFailure();
+}
+
+void UIManager::ShowFailure() const {
+    if (levelFailedText && !levelFailStrings.empty())
+        levelFailedText->text = At(levelFailStrings, Dice().Index(levelFailStrings.size()));
+    if (levelFailedPanel) levelFailedPanel->SetActive(true);
+}
+
+void UIManager::ShowLevelFailedPanel() {
+    ShowFailure();
+}
+
+void UIManager::ShowLevelCompletePanel() {
+    if (!levelCompletePanel) levelCompletePanel = World::Current().FindObject("LevelComplete", Among::All);
+    if (levelCompletePanel) levelCompletePanel->SetActive(true);
+}
+
+void UIManager::SubtitleShow(const std::string& subtitle, float time) {
+    CancelCall(&UIManager::HideSubtitle);
+    subtitlePanel->SetActive(true);
+    subtitleTypingText->StartText(subtitle, time);
+}
+
+void UIManager::OnCompleteSubtitle() {
+    CancelCall(&UIManager::HideSubtitle);
+    CallAfter(kSubtitleLingers, &UIManager::HideSubtitle);
+}
+
+void UIManager::HideSubtitle() {
+    subtitlePanel->SetActive(false);
+}
+
+void UIManager::ShowWarningMessage() {
+    messagePanel->SetActive(true);
+    CallAfter(kWarningSeconds, &UIManager::HideMessagePanel);
+}
+
+void UIManager::HideMessagePanel() {
+    messagePanel->SetActive(false);
+}
+
+void UIManager::AdIsLoading(bool state, int seconds) {
+    adisLoadingPanel->SetActive(state);
+    if (std::exchange(adSecondsShown, seconds) == seconds) return;
+    adisLoadingText->text = "AD IN: <color=yellow>" + SecToTimeString(seconds) + "</color>";
+}
+
+std::string UIManager::SecToTimeString(int secs) {
+    constexpr int kSixty = 60;
+    return fmt::format("{:02}:{:02}", secs / kSixty % kSixty, secs % kSixty);
+}
+
+// Resuming goes back to what was there before: a cut-scene, or a level that has ended, does not turn into play.
+void UIManager::OnClick_PauseButton() {
+    isPause = !isPause;
+    pausePanel->SetActive(isPause);
+    Time().scale = isPause ? 0 : 1;
+    bool& playing = GameManager::Instance()->isGamePlaying;
+    if (isPause) {
+        playingBeforePause = std::exchange(playing, false);
+    } else {
+        playing = playing || playingBeforePause;
+    }
+}
+
+void UIManager::OnClick_HomeButton() {
+    Time().scale = 1;
+    StartSequence(Load(scene_names::kMainMenu));
+}
+
+void UIManager::OnClick_Restart(bool /*showIntetstitial*/) {
+    Time().scale = 1;
+    GameManager::PreparePlaneGameplayRestart();
+    StartSequence(Load(scene_names::kGameplay));
+}
+
+Sequence UIManager::Load(std::string_view sceneName) {
+    ShowLoading(0);
+    loadingPanel->SetActive(true);
+    co_await WaitSeconds(kLoadingSeconds);
+    ShowLoading(kNearlyLoaded);
+    co_await WaitSeconds(kNearlyLoadedSeconds);
+    World::Current().LoadScene(sceneName);
+}
+
+void UIManager::ShowLoading(float progress) const {
+    loadingBar->SetFillAmount(progress);
+    loadingCircleBar->SetFillAmount(progress);
+    loadingBarText->text = fmt::format("{:.0f}%", progress * 100);
+}
+
+}  // namespace game
