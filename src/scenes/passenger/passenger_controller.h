@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+struct AnimatorController;
+}
+
+namespace scenes {
+
+/// Metres a second at which a walking passenger's feet don't slide.
+inline constexpr float kPassengerWalkSpeed = 1.5f;
+
+/// States for a cut-scene to play by name. Each ends by itself.
+namespace party_piece {
+
+inline constexpr const char* kWave = "Wave";
+inline constexpr const char* kHousewife = "Pose Housewife";
+inline constexpr const char* kModel = "Pose Model";
+inline constexpr const char* kCricketer = "Pose Cricketer";
+inline constexpr const char* kChef = "Pose Chef";
+inline constexpr const char* kScientist = "Pose Scientist";
+
+inline constexpr float kSeconds = 3;
+
+}  // namespace party_piece
+
+/// The state machine that every passenger of this world shares: at the checkpoint, in the cabin and in the creator.
+/// A trigger that comes at the wrong moment, as in the middle of a get-up, is dropped.
+std::shared_ptr<const engine::AnimatorController> PassengerController();
+
+}  // namespace scenes
