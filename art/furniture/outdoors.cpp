@@ -87,18 +87,27 @@ Mesh Flank() {
 
 }  // namespace
 
-Mesh Sky() {
-    constexpr int kHills = 32;
+Mesh Clouds() {
     constexpr int kClouds = 20;
-    Mesh sky;
+    Mesh clouds;
     for (int k = 0; k < kClouds; ++k) {
-        sky.Add(Cloud(k), Afar((k + 0.5f * Scatter(k)) * 360 / kClouds, 140, Lerp(15.0f, 34.0f, Scatter(k + 31))));
+        clouds.Add(Cloud(k), Afar((k + 0.5f * Scatter(k)) * 360 / kClouds, 140, Lerp(15.0f, 34.0f, Scatter(k + 31))));
     }
+    return clouds;
+}
+
+Mesh ClearSky() {
+    constexpr int kHills = 32;
+    Mesh sky;
     for (int k = 0; k < kHills; ++k) {
         const bool near = k % 2 == 1;
         sky.Add(Hill(k + 9, near), Afar(k * 360.0f / kHills, near ? 148 : 160, -1));
     }
     return sky.Add(SkyDome());
+}
+
+Mesh Sky() {
+    return Clouds().Add(ClearSky());
 }
 
 Mesh Apron() {

@@ -5,7 +5,11 @@
 
 namespace art {
 
-/// A dome round the origin with clouds and hills on every side.
+/// A ring of clouds round the origin.
+Mesh Clouds();
+/// A dome round the origin with hills on every side.
+Mesh ClearSky();
+/// Both together.
 Mesh Sky();
 /// Tarmac round the origin, a little below Y = 0, with a taxi line and grass beyond it.
 Mesh Apron();

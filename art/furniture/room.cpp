@@ -120,15 +120,14 @@ void AddBounceLight(Vertex& vertex) {
 }
 
 /// Cuts the room into squares, so that a camera draws only those that it faces.
-void AddInterior(Model& model, const Assembly& room) {
-    constexpr float kSquare = 3;                                        // metres
+void AddInterior(Model& model, const Assembly& room, float squareSize) {
     constexpr glm::ivec3 kEverywhere{std::numeric_limits<int>::max()};  // for triangles that would swell a square
     std::map<std::pair<int, int>, std::vector<std::uint32_t>> squares;
     for (auto corners = room.mesh.indices.begin(); corners != room.mesh.indices.end(); corners += 3) {
         Bounds triangle;
         for (int k = 0; k < 3; ++k) triangle.Enclose(room.mesh.vertices[corners[k]].position);
-        const bool sprawls = glm::length(engine::Flat(triangle.Size())) > kSquare / 2;
-        const glm::ivec3 square = sprawls ? kEverywhere : glm::ivec3(glm::round(triangle.Center() / kSquare));
+        const bool sprawls = glm::length(engine::Flat(triangle.Size())) > squareSize / 2;
+        const glm::ivec3 square = sprawls ? kEverywhere : glm::ivec3(glm::round(triangle.Center() / squareSize));
         std::copy_n(corners, 3, std::back_inserter(squares[{square.x, square.z}]));
     }
     const NodeId interior = model.Add("Interior", room.veil, VeilMaterial());
@@ -218,7 +217,7 @@ Assembly Ceiling(Vec2 halfSize, float height) {
     return ceiling;
 }
 
-Model FinishRoom(Assembly room, Rect floor, Mesh outdoors) {
+Model FinishRoom(Assembly room, Rect floor, Mesh outdoors, float squareSize) {
     constexpr float kFloorSlack = 0.05f;  // so that what merely stands on the floor is not black at its foot
     const Surroundings solids(room.shading, false);
     BakeOcclusion(
@@ -228,7 +227,7 @@ Model FinishRoom(Assembly room, Rect floor, Mesh outdoors) {
         mesh->Edit([](Vertex& vertex) { vertex.uv = {}; });  // nothing is textured
 
     Model model;
-    AddInterior(model, room);
+    AddInterior(model, room, squareSize);
     AddFloor(model, room.shading, floor);
     model.Add("Outdoors", std::move(outdoors), {.name = "Outdoors", .queue = kOutdoorsQueue});
     AddObstacles(model, room.obstacles);

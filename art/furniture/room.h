@@ -19,6 +19,7 @@ Assembly Ceiling(Vec2 halfSize, float height);
 
 /// Bakes the room's shade and lays a tiled floor under `floor` (X, Z). The model's nodes are "Interior", "Floor",
 /// "Outdoors", and "Obstacles", each of whose children is a box as large as its scale.
-Model FinishRoom(Assembly room, Rect floor, Mesh outdoors);
+/// The interior is drawn in squares of `squareSize` metres.
+Model FinishRoom(Assembly room, Rect floor, Mesh outdoors, float squareSize = 3);
 
 }  // namespace art

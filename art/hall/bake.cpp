@@ -1,0 +1,62 @@
+#include <array>
+
+#include "art/furniture/room.h"
+#include "art/hall/hall.h"
+#include "art/kit/output.h"
+
+namespace art {
+namespace hall {
+namespace {
+
+struct Spot {
+    const char* name;
+    Vec3 position;
+    float yaw = 0;
+};
+
+constexpr std::array kSpots{
+    Spot{"Spawn Point", {-9.4f, 0, 7.75f}, 97},
+    Spot{"Line Stop Point", {-2.42f, 0, 6.8f}, 160},
+    Spot{"Checking Turn Point", {-1.11f, 0, 3.2f}, 142},
+    Spot{"Checking Point", {0, 0, 1.8f}, 180},
+    Spot{"Club Point", {3.2f, 0, 3.2f}, 90},
+    Spot{"Inner Club Point", {11.5f, 0, 2.7f}, 90},
+    Spot{"Exit Point", {-2.6f, 0, 2.2f}, -90},
+    Spot{"Leave Point", {-11.6f, 0, 2.1f}, -90},
+    Spot{"Player Start", {}},
+    Spot{"Default Look Target", {0, 1.38f, 1.8f}},
+    Spot{"Robot Spot", {1.95f, 0, 3.85f}, -153},
+    Spot{"Scan Machine", kArchSpot, kArchYaw},
+    Spot{"Booth Spot", {0, 0, -4.3f}},
+};
+
+void AddPlaces(Model& model) {
+    const NodeId places = model.AddMarker("Places");
+    for (const Spot& spot : kSpots) model.AddMarker(spot.name, spot.position, Euler(0, spot.yaw, 0), places);
+    AddDeskPlaces(model, places);
+}
+
+Model Hall() {
+    constexpr float kSquareSize = 5.5f;
+    constexpr float kMargin = 0.15f;
+    constexpr Rect kFloor{{-kHalfWidth - kWayOut.depth - kMargin, kBack - kMargin},
+                          {kHalfWidth + kLounge.depth + kMargin, kFront + kMargin}};
+    Assembly room;
+    for (const auto part : {Desk, SecurityLane, Furnishings, Shell, Annexes}) room.Add(part());
+
+    Model model = FinishRoom(std::move(room), kFloor, Surroundings(), kSquareSize);
+    AddLoungeDoor(model);
+    AddSecurityLife(model);
+    AddSkyLife(model);
+    AddPlaces(model);
+    return model;
+}
+
+}  // namespace
+}  // namespace hall
+
+void Bake(Output& out) {
+    out.Write("models/hall.glb", hall::Hall());
+}
+
+}  // namespace art

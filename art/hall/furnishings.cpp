@@ -1,0 +1,86 @@
+#include "art/furniture/furniture.h"
+#include "art/furniture/room.h"
+#include "art/furniture/signs.h"
+#include "art/hall/hall.h"
+
+namespace art::hall {
+namespace {
+
+constexpr float kPosterHeight = 2.3f;
+
+/// So many metres out from a wall.
+Mat4 Out(float metres) {
+    return Move({0, 0, -metres});
+}
+
+Mat4 PosterSize() {
+    return Scale(1.3f);
+}
+
+/// Between the ropes and the windows.
+Assembly WaitingArea() {
+    Assembly area;
+    area.Add(SeatRow(kBlue), At({3.5f, 0, 8.6f}, 4));
+    area.Add(SeatRow(kBlue), At({4.9f, 0, kFront - 0.5f}));
+    area.Add(SeatRow(kCoral), At({-3.3f, 0, kFront - 0.5f}));
+    area.Add(PottedPlant(kCoral, 1), At({-0.75f, 0, 9.3f}) * Scale(1.35f));
+    area.Add(PottedPlant(kWhite, 3), At({6.75f, 0, 6.9f}) * Scale(1.35f));
+    area.Add(PottedPlant(kYellow, 5), At({-6.5f, 0, 10.5f}) * Scale(1.3f));
+    area.Add(Suitcase(kYellow), At({3.55f, 0, 5.15f}, 20) * Scale(1.15f));
+    area.Add(Suitcase(kCoral), At({5.15f, 0, 8.3f}, -15));
+    area.Add(Suitcase(kPurple), At({-0.62f, 0, 5.0f}, -22));
+    area.Add(HangingSign("airplane-takeoff", "Gates 1-12", "arrow-right", kYellow, kHeight - 3.75f),
+             At({2.7f, 3.75f, 7.6f}, 4));
+    area.Add(HangingSign("briefcase", "Baggage", "arrow-up", kAqua, kHeight - 3.9f), At({-0.95f, 3.9f, 8}));
+    area.Add(DeparturesBoard(), Move({-5.3f, 2.85f, kPartitionZ}) * Scale(0.84f));
+    area.Add(WallClock(), Move({-5.3f, 4.6f, kPartitionZ}) * Scale(1.3f));
+    return area;
+}
+
+Assembly LeftSide() {
+    Assembly side;
+    side.Add(Poster("water", "NO LIQUIDS", "soup is a liquid", kSky), OnLeftWall(4.8f, kPosterHeight) * PosterSize());
+    side.Add(Poster("sunglasses", "GO SOUTH", "your bag already has", kCoral),
+             OnLeftWall(-0.1f, kPosterHeight) * PosterSize());
+    side.Add(Poster("duck", "WANTED", "for fowl play", kGreen), OnLeftWall(-1.7f, kPosterHeight) * PosterSize());
+    side.Add(Poster("image-filter-hdr", "THE ALPS", "mostly uphill", kPurple),
+             OnLeftWall(-3.3f, kPosterHeight) * PosterSize());
+    side.Add(SeatRow(kYellow, 5), OnLeftWall(-1.7f) * Out(0.33f));
+    side.Add(LitterBin(kGreen), OnLeftWall(0.6f) * Out(0.25f));
+    side.Add(PottedPlant(kCoral, 2), At({-6.9f, 0, -4.6f}) * Scale(1.3f));
+    return side;
+}
+
+Assembly RightSide() {
+    Assembly side;
+    side.Add(VendingMachine(), OnRightWall(-0.5f) * Out(0.38f) * Scale(1.1f));
+    side.Add(WallSign("coffee", "Snacks", "", kCoral), OnRightWall(-0.5f, 2.75f) * Scale(0.9f));
+    side.Add(SeatRow(kCoral), OnRightWall(-2.6f) * Out(0.33f));
+    side.Add(Poster("rocket", "THE MOON", "one bag only", kPurple), OnRightWall(-2.75f, kPosterHeight) * PosterSize());
+    side.Add(Poster("fish", "SEA VIEW", "from every seat", kBlue), OnRightWall(-4.15f, kPosterHeight) * PosterSize());
+    side.Add(PottedPlant(kYellow, 7), OnRightWall(1.1f) * Out(0.55f) * Scale(1.15f));
+    return side;
+}
+
+/// To either side of the shop.
+Assembly BackSide() {
+    Assembly side;
+    side.Add(Poster("trophy", "STAFF PICK", "94 months running", kTeal),
+             OnBackWall(3.3f, kPosterHeight) * PosterSize());
+    side.Add(Poster("hand-pointing-right", "BE NICE", "or at least be quick", kCoral),
+             OnBackWall(4.9f, kPosterHeight) * PosterSize());
+    side.Add(BaggageTrolley(), OnBackWall(4.3f) * Out(0.35f));
+    side.Add(DoubleDoors(kTeal), OnBackWall(-4.4f));
+    side.Add(WallSign("key", "Staff (both of us)", "", kYellow), OnBackWall(-4.4f, 2.95f) * Scale(0.8f));
+    return side;
+}
+
+}  // namespace
+
+Assembly Furnishings() {
+    Assembly all;
+    for (const auto part : {WaitingArea, LeftSide, RightSide, BackSide}) all.Add(part());
+    return all;
+}
+
+}  // namespace art::hall
