@@ -66,31 +66,32 @@ Act Combat() {
 }
 
 Act Punch() {
-    constexpr float kLands = 0.6f;
+    constexpr float kLands = 0.63f;
     Keys keys(Squared());
     keys.At(0.18f)
         .Shift({0.02f, -0.08f, -0.06f}, {0, 24, 0})
         .Torso({-4, 20, 0})
-        .Head({0, -38, 0})
         .Right({{0.38f, 1.24f, 0.14f}, {0.5f, -0.6f, -1}, -30, 10, kFist});
     keys.At(0.43f)
         .Shift({0.03f, -0.09f, -0.11f}, {-5, 30, 0})
         .Torso({-10, 30, 0})
-        .Head({6, -52, 0})
+        .Head({6, 0, 0})
         .Right({{0.36f, 1.33f, 0.12f}, {0.8f, -0.2f, -1}, -40, 0, kFist})
-        .Left(kDukes.Moved({0.26f, -0.1f, 0.02f}))
+        .Left(kDukes.Moved({0.26f, -0.22f, 0}))
         .Look({.puff = 0.8f, .angry = 1});
     keys.At(0.56f)
         .Shift({-0.02f, -0.09f, 0.14f}, {14, -16, 0})
         .Torso({10, -26, 0})
-        .Head({-18, 36, 0})
+        .Head({-18, 0, 0})
         .Right({{0.45f, 1.52f, 0.29f}, {1, -0.7f, -0.6f}, -60, 0, kFist})
         .Left(kDukes.Moved({0.08f, -0.12f, -0.04f}))
         .RightLeg({{0.17f, 0, -0.12f}, 42, 28, -25})
         .Look({.talkA = 0.6f, .angry = 1});
     keys.At(0.75f).Shift({-0.02f, -0.1f, 0.16f}, {16, -18, 0}).Torso({12, -28, 0});
     keys.At(1.15f, Squared());
-    return Act("Punch", keys).Event(kLands, "AnimationEvent_OnPunch");
+    return Act("Punch", keys).Event(kLands, "AnimationEvent_OnPunch").Add([](Posture& posture, float) {
+        posture.head.y = -0.9f * (posture.pelvis.y + posture.torso.y);  // eyes on the target, however fast the body
+    });
 }
 
 /// From face down, head towards +Z: a push-up, all fours, one knee, and up.
