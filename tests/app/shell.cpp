@@ -55,8 +55,8 @@ bool Eventually(const std::function<bool()>& condition) {
 }
 
 VirtualDisplay::VirtualDisplay()
-    : server_(fmt::format("exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset -fbdir '{}'",
-                          screen_.Path().string())) {
+    : server_(fmt::format("exec Xvfb -displayfd 1 -screen 0 {}x{}x24 -nolisten tcp -noreset -fbdir '{}'", kSize.x,
+                          kSize.y, screen_.Path().string())) {
     EXPECT_TRUE(Eventually([this] { return server_.Output().ends_with('\n'); })) << server_.Stop().errors;
     setenv("DISPLAY", fmt::format(":{}", std::stoi(server_.Output())).c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");

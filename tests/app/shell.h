@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "platform/desktop/files.h"
 
 namespace test {
@@ -46,6 +47,8 @@ bool Eventually(const std::function<bool()>& condition);
 /// An X server of the test's own, which is the `DISPLAY` of this process and of its children.
 class VirtualDisplay {
 public:
+    static constexpr engine::Int2 kSize{1024, 768};
+
     VirtualDisplay();
 
     /// How many different colours the screen shows.

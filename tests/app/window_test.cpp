@@ -17,6 +17,8 @@ namespace {
 using namespace engine;
 namespace ui = scenes::ui;
 
+constexpr Int2 kWindowSize{480, 270};
+
 class WindowTest : public testing::Test {
 protected:
     WindowTest() {
@@ -64,7 +66,7 @@ protected:
     float Advance() const { return player->Position().z - scenes::kPropsRoomStart.z; }
 
     VirtualDisplay display;
-    app::WindowedGame game{{.size = {480, 270}}};
+    app::WindowedGame game{{.size = kWindowSize}};
     World& world = game.GetWorld();
     Ref<Object> player;
     Ref<Object> stick;
@@ -93,6 +95,16 @@ TEST_F(WindowTest, TabFreesThePointerWhichStillHitsItsMarkAfterAResize) {
     Xdotool("mousemove --window %1 580 20 sleep 0.05");
     ASSERT_EQ(Shell("xdotool click 1").status, 0);
     EXPECT_TRUE(RunUntil([this] { return clicks == 1; }));
+}
+
+TEST_F(WindowTest, F11FillsTheDisplayAndGoesBack) {
+    Xdotool("windowfocus --sync");
+    for (const Int2& size : {VirtualDisplay::kSize, kWindowSize}) {
+        ASSERT_EQ(Shell("xdotool key F11").status, 0);
+        ASSERT_TRUE(RunUntil([&] { return Ui::ScreenSize() == Vec2(size); }));
+        EXPECT_THAT(Shell("xdotool search --name Tarnwick getwindowgeometry").output,
+                    testing::HasSubstr(fmt::format("{}x{}", size.x, size.y)));
+    }
 }
 
 TEST_F(WindowTest, TwoFingersWalkAndLookAtOnce) {

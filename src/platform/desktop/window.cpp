@@ -58,6 +58,17 @@ Int2 SizeInPoints(SDL_Window* window) {
     return glm::max(size, 1);
 }
 
+bool HasFrame(SDL_Window* window) {
+    int top = 0;
+    return SDL_GetWindowBordersSize(window, &top, nullptr, nullptr, nullptr) != 0 || top > 0;
+}
+
+void Reshape(SDL_Window* window, Int2 size) {
+    const auto middle = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window)));
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_SetWindowPosition(window, middle, middle);
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -86,6 +97,10 @@ Window::Window(const std::string& title, Int2 size, bool fullScreen)
 void Window::DeliverEvents(engine::World& world) {
     auto& input = world.Service<engine::Input>();
     CapturePointer(input.IsPointerCaptured());
+
+    // A window that opens, moves or grows under a still mouse reports that as motion, which would throw the view.
+    SDL_PumpEvents();
+    if (SDL_HasEvent(SDL_WINDOWEVENT)) SDL_FlushEvent(SDL_MOUSEMOTION);
 
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
@@ -125,7 +140,17 @@ bool Window::IsFullScreen() const {
 }
 
 void Window::SetFullScreen(bool fullScreen) {
-    SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = window_.get();
+    if (fullScreen == IsFullScreen()) return;
+    if (fullScreen && !HasFrame(window)) {
+        // Stretching the window is a window manager's job, and a bare X server, as in a kiosk, has none.
+        SDL_Rect display{};
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display);
+        sizeToRestore_ = SizeInPoints(window);
+        Reshape(window, {display.w, display.h});
+    }
+    SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullScreen && sizeToRestore_) Reshape(window, *std::exchange(sizeToRestore_, std::nullopt));
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -45,6 +46,7 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    std::optional<engine::Int2> sizeToRestore_;
     bool pointerCaptured_ = false;
 };
 
