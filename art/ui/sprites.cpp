@@ -6,6 +6,7 @@
 #include "art/kit/output.h"
 #include "art/kit/palette.h"
 #include "art/ui/icons.h"
+#include "art/ui/pictures.h"
 
 namespace art {
 namespace {
@@ -223,6 +224,7 @@ void Bake(Output& out) {
     write("heart", Heart());
     write("vignette", Vignette());
     BakeIcons(out);
+    BakePictures(out);
 }
 
 }  // namespace art

@@ -54,6 +54,7 @@ inline constexpr Icon kSell{"\uF4F9"};
 inline constexpr Icon kShield{"\uF483"};
 inline constexpr Icon kShirt{"\uF53F"};
 inline constexpr Icon kSkip{"\uF211"};
+inline constexpr Icon kSpeech{"\uF366"};
 inline constexpr Icon kStar{"\uF4CE"};
 inline constexpr Icon kTakeOff{"\uF5D5"};
 inline constexpr Icon kTarget{"\uF4FE"};
