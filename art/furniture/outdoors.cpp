@@ -1,5 +1,7 @@
 #include "art/furniture/outdoors.h"
 
+#include <algorithm>
+
 namespace art {
 namespace {
 
@@ -23,16 +25,33 @@ Mesh SkyDome() {
     });
 }
 
+/// A flat cut-out, facing -Z: five round puffs on a level base.
 Mesh Cloud(int seed) {
     constexpr float kBase = -0.8f;
-    Mesh cloud;
-    for (int puff = -2; puff <= 2; ++puff) {
-        const float radius = (4.4f - std::abs(puff) * 1.05f) * Lerp(0.8f, 1.2f, Scatter(seed * 7 + puff));
-        cloud.Add(Ball({puff * 3.6f, radius * 0.45f, puff % 2}, Vec3(1.15f, 1, 0.6f) * radius, 12));
-    }
-    cloud.Edit([&](Vertex& vertex) { vertex.position.y = std::max(vertex.position.y, kBase); });
-    return cloud.Paint([](Vec3 at) { return Lerp(Rgb(0xD2E6FC), engine::kWhite, SmoothStep(-1, 2.5f, at.y)); },
-                       kGlowing);
+    constexpr float kSunlitFrom = 2;
+    constexpr int kOuterPuff = 2;
+    constexpr float kPuffPitch = 3.6f;
+    constexpr float kStretch = 1.15f;
+    const auto radius = [seed](int puff) {
+        return (4.4f - std::abs(puff) * 0.95f) * Lerp(0.85f, 1.2f, Scatter(seed * 7 + puff));
+    };
+    const float left = -kOuterPuff * kPuffPitch - radius(-kOuterPuff) * kStretch;
+    const float right = kOuterPuff * kPuffPitch + radius(kOuterPuff) * kStretch;
+    Mesh cloud = Grid(32, 2, [&](float u, float v) {
+        const float x = Lerp(left, right, (1 - std::cos(u * kPi)) / 2) * 0.999f;
+        float top = kBase;
+        float bottom = engine::kInfinity;
+        for (int puff = -kOuterPuff; puff <= kOuterPuff; ++puff) {
+            const float squared = Square(radius(puff)) - Square((x - puff * kPuffPitch) / kStretch);
+            if (squared < 0) continue;
+            top = std::max(top, radius(puff) * 0.4f + std::sqrt(squared));
+            bottom = std::min(bottom, radius(puff) * 0.4f - std::sqrt(squared));
+        }
+        bottom = std::clamp(bottom, kBase, top);
+        return Vertex{{x, v == 0 ? bottom : v == 1 ? top : std::clamp(kSunlitFrom, bottom, top), 0}, -kForward};
+    });
+    return cloud.Paint(
+        [](Vec3 at) { return Lerp(Rgb(0xD2E6FC), engine::kWhite, InverseLerp(kBase, kSunlitFrom, at.y)); }, kGlowing);
 }
 
 Mesh Hill(int seed, bool near) {
@@ -91,7 +110,8 @@ Mesh Clouds() {
     constexpr int kClouds = 20;
     Mesh clouds;
     for (int k = 0; k < kClouds; ++k) {
-        clouds.Add(Cloud(k), Afar((k + 0.5f * Scatter(k)) * 360 / kClouds, 140, Lerp(15.0f, 34.0f, Scatter(k + 31))));
+        clouds.Add(Cloud(k), Afar((k + 0.5f * Scatter(k)) * 360 / kClouds, 140, Lerp(15.0f, 34.0f, Scatter(k + 31))) *
+                                 Scale(1.3f));
     }
     return clouds;
 }

@@ -4,6 +4,7 @@
 
 #include "art/kit/canvas.h"
 #include "art/kit/occlusion.h"
+#include "art/kit/thinning.h"
 
 namespace art {
 namespace {
@@ -217,7 +218,7 @@ Assembly Ceiling(Vec2 halfSize, float height) {
     return ceiling;
 }
 
-Model FinishRoom(Assembly room, Rect floor, Mesh outdoors, float squareSize) {
+Model FinishRoom(Assembly room, Rect floor, Mesh outdoors, const RoomDetail& detail) {
     constexpr float kFloorSlack = 0.05f;  // so that what merely stands on the floor is not black at its foot
     const Surroundings solids(room.shading, false);
     BakeOcclusion(
@@ -226,8 +227,10 @@ Model FinishRoom(Assembly room, Rect floor, Mesh outdoors, float squareSize) {
     for (Mesh* mesh : {&room.mesh, &outdoors})
         mesh->Edit([](Vertex& vertex) { vertex.uv = {}; });  // nothing is textured
 
+    if (detail.toleranceAt) room.mesh = Thinned(room.mesh, detail.toleranceAt);
+
     Model model;
-    AddInterior(model, room, squareSize);
+    AddInterior(model, room, detail.squareSize);
     AddFloor(model, room.shading, floor);
     model.Add("Outdoors", std::move(outdoors), {.name = "Outdoors", .queue = kOutdoorsQueue});
     AddObstacles(model, room.obstacles);

@@ -17,9 +17,14 @@ Assembly DoubleDoors(Color color);
 /// Beams and lamps over this half size (X, Z).
 Assembly Ceiling(Vec2 halfSize, float height);
 
+struct RoomDetail {
+    float squareSize = 3;  ///< metres: the interior is drawn in squares
+    /// If given, the interior is `Thinned` by so many metres at each place.
+    std::function<float(Vec3)> toleranceAt;
+};
+
 /// Bakes the room's shade and lays a tiled floor under `floor` (X, Z). The model's nodes are "Interior", "Floor",
 /// "Outdoors", and "Obstacles", each of whose children is a box as large as its scale.
-/// The interior is drawn in squares of `squareSize` metres.
-Model FinishRoom(Assembly room, Rect floor, Mesh outdoors, float squareSize = 3);
+Model FinishRoom(Assembly room, Rect floor, Mesh outdoors, const RoomDetail& detail = {});
 
 }  // namespace art

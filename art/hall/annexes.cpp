@@ -22,7 +22,9 @@ Assembly Room(const Annex& annex, Color plaster) {
     room.Add(PiercedWall(2 * annex.halfWidth, kAnnexHeight, plaster, annex), At({0, 0, kWallThickness}, 180));
     room.Add(PaintedWall(2 * annex.halfWidth, kAnnexHeight, plaster), Move({0, 0, annex.depth}));
     for (const float side : kSides) room.Add(PaintedWall(length, kAnnexHeight, plaster), OnSide(annex, side, middle));
-    room.Add(Ceiling({annex.halfWidth, length / 2}, kAnnexHeight), Move({0, 0, middle}));
+    room.Add(Quad({annex.halfWidth, length / 2}), kCream, kBright, Move({0, kAnnexHeight, middle}) * TurnX(-90));
+    room.Add(Plate({0.3f, length / 4}, 0.3f), kWhite, kGlowing, Move({0, kAnnexHeight - 0.02f, middle}) * TurnX(-90));
+    room.Obstruct({0, kAnnexHeight + kWallThickness, middle}, {annex.halfWidth, kWallThickness, length / 2});
     return room;
 }
 
@@ -37,7 +39,6 @@ Assembly Arrivals() {
     Assembly room = Room(kArrivals, kPeach);
     room.Add(DoubleDoors(kBlue), Move({0, 0, kArrivals.depth}));
     room.Add(WallSign("account-multiple", "Queue here", "", kYellow), Move({0, kSignHeight, 0}) * Scale(0.9f));
-    room.Add(Poster("emoticon", "SMILE", "it goes on your file", kPurple), OnSide(kArrivals, 1, 1.9f, 1.9f));
     return room;
 }
 
@@ -46,8 +47,6 @@ Assembly WayOut() {
     room.Add(DoubleDoors(kRed), Move({0, 0, kWayOut.depth}));
     room.Add(WallSign("exit-to-app", "Exit", "arrow-down", kCoral), Move({0, kSignHeight, 0}));
     room.Add(Poster("bus", "THE BUS", "also goes to places", kYellow), OnSide(kWayOut, 1, 1.6f, 1.9f));
-    room.Add(Poster("home", "HOME", "you know the way", kSky), OnSide(kWayOut, 1, 3.1f, 1.9f));
-    room.Add(Poster("walk", "WALKING", "no stamp needed", kGreen), OnSide(kWayOut, -1, 2.4f, 1.9f));
     room.Add(Carpet({0, 0, -0.75f}, {0.9f, 0.5f}, kRed, kNavy));
     room.Add(Text("MAYBE NEXT TIME", 0.17f), kWhite, kGlowing, LaidAt({0, 3 * kLayer, -0.75f}));
     return room;
@@ -70,9 +69,8 @@ Assembly Lounge() {
     Assembly room = Room(kLounge, Rgb(0xE2D2FF));
     room.Add(WallSign("martini", "Lounge", "arrow-down", kGreen), Move({0, kSignHeight, 0}));
     room.Add(Carpet({0, 0, 1.5f}, {0.8f, 3.4f}, kRed, kYellow));
-    for (const float side : kSides) room.Add(Sofa(kPurple), OnSide(kLounge, side, 3));
-    room.Add(Poster("cookie", "ONE NUT", "free for members", kCoral), OnSide(kLounge, -1, 2.4f, 2));
-    room.Add(Poster("sleep", "NAP", "your flight will wait*", kBlue), OnSide(kLounge, -1, 3.6f, 2));
+    room.Add(Sofa(kPurple), OnSide(kLounge, -1, 3));
+    room.Add(Poster("cookie", "ONE NUT", "free for members", kCoral), OnSide(kLounge, -1, 3, 2));
     room.Add(WallSign("star", "You made it!", "", kYellow), Move({-0.6f, 2.3f, kLounge.depth}));
     room.Add(PottedPlant(kYellow, 4), Move({-1.85f, 0, kLounge.depth - 0.5f}));
 

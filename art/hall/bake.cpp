@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "art/furniture/room.h"
@@ -36,15 +37,36 @@ void AddPlaces(Model& model) {
     AddDeskPlaces(model, places);
 }
 
+/// Metres of detail that nobody misses: least on the desk, and most in the side rooms and under the roof.
+float Tolerance(Vec3 at) {
+    if (std::abs(at.x) > kHalfWidth + kWallThickness || at.y > 2 * kDoorHeight) return 0.02f;
+    return Lerp(0.001f, 0.011f, InverseLerp(1.3f, 8, glm::distance(at, kUp)));
+}
+
+/// Nobody lies on the floor to look under the furniture, or flies up to dust the lamps.
+void DropUnseen(Mesh& mesh) {
+    const auto unseen = [&](std::uint32_t index) {
+        const Vertex& vertex = mesh.vertices[index];
+        return (vertex.position.y < 0.8f && vertex.normal.y < -0.6f) ||
+               (vertex.position.y > 5 && vertex.normal.y > 0.6f);
+    };
+    std::vector<std::uint32_t> seen;
+    for (auto corners = mesh.indices.begin(); corners != mesh.indices.end(); corners += 3) {
+        if (!std::all_of(corners, corners + 3, unseen)) seen.insert(seen.end(), corners, corners + 3);
+    }
+    mesh.indices = std::move(seen);
+}
+
 Model Hall() {
-    constexpr float kSquareSize = 5.5f;
+    constexpr float kSquareSize = 5.2f;
     constexpr float kMargin = 0.15f;
     constexpr Rect kFloor{{-kHalfWidth - kWayOut.depth - kMargin, kBack - kMargin},
                           {kHalfWidth + kLounge.depth + kMargin, kFront + kMargin}};
     Assembly room;
     for (const auto part : {Desk, SecurityLane, Furnishings, Shell, Annexes}) room.Add(part());
+    DropUnseen(room.mesh);
 
-    Model model = FinishRoom(std::move(room), kFloor, Surroundings(), kSquareSize);
+    Model model = FinishRoom(std::move(room), kFloor, Surroundings(), {kSquareSize, Tolerance});
     AddLoungeDoor(model);
     AddSecurityLife(model);
     AddSkyLife(model);

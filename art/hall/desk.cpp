@@ -120,8 +120,9 @@ Assembly ToolMat(std::string_view name, Color color) {
 Assembly Drawers() {
     Assembly drawers;
     for (const float y : {0.26f, 0.53f, 0.8f}) {
-        drawers.Add(Box({0.3f, 0.115f, 0.014f}, 0.014f), kAqua, kPlaster, Move({0, y, 0}));
-        drawers.Add(Capsule({-0.08f, y + 0.02f, -0.025f}, {0.08f, y + 0.02f, -0.025f}, 0.014f, 6), kYellow, kPlaster);
+        drawers.Patch({0, y - 0.012f, -kFilm}, {0.3f, 0.115f}, 0.02f, Rgb(0x178C92), 0.2f);
+        drawers.Patch({0, y, -2 * kFilm}, {0.3f, 0.115f}, 0.02f, kAqua, 0.2f);
+        drawers.Add(Box({0.09f, 0.013f, 0.02f}, 0), kYellow, kPlaster, Move({0, y + 0.02f, 0}));
     }
     return drawers;
 }
@@ -146,7 +147,7 @@ Assembly MainDesk() {
     desk.Add(ServiceBell(), Move({-0.42f, kTop, 1.29f}));
     desk.Add(CoffeeMug(), At({1.02f, kTop, 1.26f}, 28) * Scale(1.1f));
     desk.Add(ReturnTray(), Move(kTraySpot));
-    for (const float side : kSides) desk.Add(Drawers(), Move({side * 0.88f, 0, kNearEdge + kOverhang}));
+    for (const float side : kSides) desk.Add(Drawers(), Move({side * 0.88f, 0, kNearEdge + kOverhang - kFilm}));
     desk.Add(Plaque("Days without incident: 0", 0.07f), Move({0, 0.72f, kNearEdge + kOverhang}));
     desk.Add(Plaque(Icon("security") + " PASSPORT CONTROL", 0.2f), At({0, 0.62f, kFarEdge - kOverhang}, 180));
     return desk;

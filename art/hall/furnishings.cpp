@@ -1,3 +1,5 @@
+#include <array>
+
 #include "art/furniture/furniture.h"
 #include "art/furniture/room.h"
 #include "art/furniture/signs.h"
@@ -29,17 +31,19 @@ Assembly WaitingArea() {
     area.Add(Suitcase(kYellow), At({3.55f, 0, 5.15f}, 20) * Scale(1.15f));
     area.Add(Suitcase(kCoral), At({5.15f, 0, 8.3f}, -15));
     area.Add(Suitcase(kPurple), At({-0.62f, 0, 5.0f}, -22));
-    area.Add(HangingSign("airplane-takeoff", "Gates 1-12", "arrow-right", kYellow, kHeight - 3.75f),
-             At({2.7f, 3.75f, 7.6f}, 4));
-    area.Add(HangingSign("briefcase", "Baggage", "arrow-up", kAqua, kHeight - 3.9f), At({-0.95f, 3.9f, 8}));
-    area.Add(DeparturesBoard(), Move({-5.3f, 2.85f, kPartitionZ}) * Scale(0.84f));
-    area.Add(WallClock(), Move({-5.3f, 4.6f, kPartitionZ}) * Scale(1.3f));
+    area.Add(HangingSign("airplane-takeoff", "Gates 1-12", "arrow-right", kYellow, kHeight - 3.55f),
+             At({2.7f, 3.55f, 7.6f}, 4));
+    area.Add(HangingSign("briefcase", "Baggage", "arrow-up", kAqua, kHeight - 3.66f), At({-0.95f, 3.66f, 8}));
+    area.Add(DeparturesBoard(), Move({-4.2f, 2.62f, kPartitionZ - 0.06f}) * Scale({0.7f, 0.7f, 1}));
+    area.Add(WallClock(), Move({-5.5f, 4.9f, kPartitionZ}) * Scale(2.2f));
+    area.Add(Poster("water", "NO LIQUIDS", "soup is a liquid", kSky),
+             Move({-6.45f, kPosterHeight, kPartitionZ}) * PosterSize());
     return area;
 }
 
 Assembly LeftSide() {
     Assembly side;
-    side.Add(Poster("water", "NO LIQUIDS", "soup is a liquid", kSky), OnLeftWall(4.8f, kPosterHeight) * PosterSize());
+    side.Add(PottedPlant(kWhite, 6), OnLeftWall(4.9f) * Out(0.6f) * Scale(1.1f));
     side.Add(Poster("sunglasses", "GO SOUTH", "your bag already has", kCoral),
              OnLeftWall(-0.1f, kPosterHeight) * PosterSize());
     side.Add(Poster("duck", "WANTED", "for fowl play", kGreen), OnLeftWall(-1.7f, kPosterHeight) * PosterSize());
@@ -56,15 +60,27 @@ Assembly RightSide() {
     side.Add(VendingMachine(), OnRightWall(-0.5f) * Out(0.38f) * Scale(1.1f));
     side.Add(WallSign("coffee", "Snacks", "", kCoral), OnRightWall(-0.5f, 2.75f) * Scale(0.9f));
     side.Add(SeatRow(kCoral), OnRightWall(-2.6f) * Out(0.33f));
-    side.Add(Poster("rocket", "THE MOON", "one bag only", kPurple), OnRightWall(-2.75f, kPosterHeight) * PosterSize());
-    side.Add(Poster("fish", "SEA VIEW", "from every seat", kBlue), OnRightWall(-4.15f, kPosterHeight) * PosterSize());
+    side.Add(Poster("rocket", "THE MOON", "one bag only", kPurple), OnRightWall(-2.6f, kPosterHeight) * PosterSize());
     side.Add(PottedPlant(kYellow, 7), OnRightWall(1.1f) * Out(0.55f) * Scale(1.15f));
     return side;
 }
 
-/// To either side of the shop.
+/// A painted sunrise, for the shop to stand in front of.
+Assembly Mural() {
+    constexpr std::array kBands{kCoral, Rgb(0xFF9F4A), kYellow, Rgb(0xFFE9A8)};
+    constexpr float kHorizon = 0.99f;
+    Assembly mural;
+    for (int band = 0; band < std::ssize(kBands); ++band) {
+        Contour arch;
+        for (int step = 0; step <= 24; ++step) arch.push_back(OnCircle(step / 48.0f) * (2.62f - 0.3f * band));
+        mural.Add(Fill({arch}), engine::At(kBands, band), {0, 0.8f}, Move({0, kHorizon, -kLayer * (band + 1)}));
+    }
+    return mural;
+}
+
 Assembly BackSide() {
     Assembly side;
+    side.Add(Mural(), OnBackWall(0));
     side.Add(Poster("trophy", "STAFF PICK", "94 months running", kTeal),
              OnBackWall(3.3f, kPosterHeight) * PosterSize());
     side.Add(Poster("hand-pointing-right", "BE NICE", "or at least be quick", kCoral),

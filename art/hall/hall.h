@@ -17,7 +17,7 @@ inline constexpr float kWallThickness = 0.5f;
 
 /// The wall that carries the departures board and hides the arrivals: its face, and its free end.
 inline constexpr float kPartitionZ = 5.8f;
-inline constexpr float kPartitionEnd = -3.6f;
+inline constexpr float kPartitionEnd = -3.3f;
 
 /// A side room, and the opening that leads to it.
 struct Annex {

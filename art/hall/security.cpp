@@ -1,6 +1,7 @@
 // What a passenger goes past on the way to the desk.
 #include "art/furniture/furniture.h"
 #include "art/hall/hall.h"
+#include "art/kit/thinning.h"
 
 namespace art::hall {
 namespace {
@@ -121,7 +122,7 @@ void AddSuspectBag(Model& model) {
     constexpr Vec3 kOut{0, kBeltHeight + 0.125f, -1.02f};
     constexpr Vec3 kIn{0, kOut.y, 0.15f};
     const NodeId belt = model.AddMarker("Belt", kBeltSpot, Euler(0, kBeltYaw, 0));
-    Mesh bag = Suitcase(kCoral, Handle::Stowed).mesh;
+    Mesh bag = Thinned(Suitcase(kCoral, Handle::Stowed).mesh, [](Vec3) { return 0.004f; });
     model[model.Add("Suspect Bag", bag.Transform(TurnX(90) * Move({0, -0.34f, 0})), {}, belt)].position = kOut;
     Clip clip{.name = "Belt", .duration = 14, .loop = true};
     clip.Position("Suspect Bag", Curve<Vec3>{{7, kOut}, {9.5f, kIn}, {11.5f, kIn}, {14, kOut}});

@@ -8,7 +8,7 @@ namespace art::hall {
 namespace {
 
 constexpr float kStoreyHeight = 4.4f;
-constexpr float kGlassHeight = 5.9f;
+constexpr float kGlassHeight = 5.35f;
 /// Where the right wall turns from plaster to glass.
 constexpr float kGlassFrom = kLounge.z + kLounge.halfWidth + kWallThickness;
 constexpr Rect kSkylight{{-3.3f, -1.9f}, {3.3f, 5.3f}};
@@ -99,10 +99,10 @@ Assembly RightWall() {
 }
 
 Assembly FrontWall() {
-    constexpr float kNameHeight = 6.28f;
+    constexpr float kNameHeight = 5.72f;
     Assembly wall = Glazing(2 * kHalfWidth, 6);
-    wall.Label({0.6f, kNameHeight, -0.02f}, "TARNWICK " + Icon("airplane-takeoff") + " INTERNATIONAL", 0.72f, kTeal);
-    for (const float side : kSides) wall.Add(Column(), Move({side * (kHalfWidth - 0.15f), 0, -0.15f}));
+    wall.Label({0.6f, kNameHeight, -0.02f}, "TARNWICK " + Icon("airplane-takeoff") + " INTERNATIONAL", 0.66f, kTeal);
+    wall.Add(Column(), Move({0.15f - kHalfWidth, 0, -0.15f}));
     return wall;
 }
 
@@ -205,7 +205,7 @@ Assembly Shell() {
     Assembly shell;
     for (const auto part : {Partition, LeftWall, RightWall, Roof}) shell.Add(part());
     shell.Add(FrontWall(), Move({0, 0, kFront}));
-    shell.Add(PaintedWall(2 * kHalfWidth, kStoreyHeight, kPeach), OnBackWall(0));
+    shell.Add(PaintedWall(2 * kHalfWidth, kStoreyHeight, Rgb(0xD5E6FF)), OnBackWall(0));
     shell.Add(Clerestory(2 * kHalfWidth), OnBackWall(0));
     return shell;
 }

@@ -1,6 +1,7 @@
 // The airfield, and the weather over it.
 #include "art/furniture/outdoors.h"
 #include "art/hall/hall.h"
+#include "art/kit/thinning.h"
 
 namespace art::hall {
 namespace {
@@ -21,7 +22,8 @@ Mesh HighClouds() {
         for (int puff = -2; puff <= 2; ++puff) {
             const float radius = (7.5f - std::abs(puff) * 1.6f) * Lerp(0.8f, 1.2f, Scatter(k * 5 + puff));
             const Vec3 middle{puff * 5.5f, 0.1f * puff, 5 * Scatter(k * 9 + puff)};
-            clouds.Add(Plate(Vec2(radius), radius).Paint(Rgb(0xF4FAFF), kGlowing), place * Move(middle) * TurnX(-90));
+            clouds.Add(Fill({RoundedRectangle(Vec2(radius), radius, 5)}).Paint(Rgb(0xF4FAFF), kGlowing),
+                       place * Move(middle) * TurnX(-90));
         }
     }
     return clouds;
@@ -34,6 +36,12 @@ void AddClouds(Model& model) {
     model.clips.push_back(drift.Angles("Clouds", [](float time) { return kUp * 360.0f * time / kSecondsATurn; }));
 }
 
+/// It only ever shows the hall its left side.
+Mesh DistantAirliner() {
+    Mesh airliner = Thinned(Airliner(), [](Vec3) { return 0.15f; });
+    return airliner.RemoveWhere([](Vec3 at) { return at.z > 0.25f && at.z < 2.1f; });
+}
+
 /// It rolls in from the right, climbs across the windows, and shrinks away where no window looks.
 void AddDeparture(Model& model) {
     constexpr float kFlightTime = 26;
@@ -41,8 +49,8 @@ void AddDeparture(Model& model) {
     const auto course = [](float time) {
         return Bezier<Vec3>({125, 0, 70}, {10, -2, 95}, {-95, 52, 95}, time / kFlightTime);
     };
-    Mesh airliner = Airliner();
-    model[model.Add("Departure", airliner.Simplify(1500), FarMaterial())].position = course(0);
+    const Mesh airliner = DistantAirliner();
+    model[model.Add("Departure", airliner, FarMaterial())].position = course(0);
     Clip flight{.name = "Departure", .duration = 45, .loop = true, .sampleRate = 4};
     flight.Position("Departure", course);
     flight.Angles("Departure", Curve<Vec3>{{2, {0, 10, 0}}, {kFlightTime * 0.7f, {0, 0, -22}}});
@@ -57,9 +65,9 @@ void AddDeparture(Model& model) {
 Mesh Surroundings() {
     const Mat4 stand = At({17.5f, 0, 33}, 14);
     Mesh outside;
-    outside.Add(Airliner(), stand);
+    outside.Add(Thinned(Airliner(), [](Vec3) { return 0.025f; }), stand);
     outside.Add(Plate({9.5f, 2.4f}, 2.4f).Paint(Rgb(0x8893B8), kGlowing), stand * LaidAt({0.6f, -0.02f, 0}));
-    outside.Add(ControlTower(), Move({-11, 0, 74}));
+    outside.Add(ControlTower(), Move({14, 0, 80}));
     // The hall's floor is one rectangle, and runs on under the corner beside the lounge.
     outside.Add(Quad({3, 3.2f}).Paint(kTarmac, kGlowing), LaidAt({kHalfWidth + 3, 0.03f, kFront - 2.9f}));
     return outside.Add(Apron()).Add(ClearSky());

@@ -2,6 +2,7 @@
 #include "art/kit/occlusion.h"
 #include "art/kit/palette.h"
 #include "art/kit/shapes.h"
+#include "art/kit/thinning.h"
 #include "art/robot/robot.h"
 
 namespace art::robot {
@@ -32,6 +33,7 @@ public:
 
     Model Finish() {
         BakeSelfOcclusion(mesh_, 0.1f, 0.5f);
+        mesh_ = Thinned(mesh_, [](Vec3) { return 0.0015f; });
         model_.Add(
             {.name = "Robot Shell", .parts = {{mesh_, {.name = "Robot", .shader = "Figure"}}}, .joints = joints_});
         model_.Add("Robot Shadow", BlobShadow(Vec2(0.48f), 0.55f).Transform(Move(kUp * 0.01f)), VeilMaterial());
