@@ -32,46 +32,6 @@ Vec2 TurnBetween(Vec2 from, Vec2 to) {
     return {SignedAngle(to.x - from.x), to.y - from.y};
 }
 
-/// Works the look axes, learning from each frame how far a unit of them turns the view.
-class Neck {
-public:
-    void Turn(Vec2 degrees) {
-        const Vec2 bearing = Bearing(Eye().Forward());
-        for (int axis = 0; axis < 2; ++axis) {
-            if (std::abs(pushed_[axis]) <= kTellingPush) continue;
-            const float response = TurnBetween(bearing_, bearing)[axis] / pushed_[axis];
-            if (response > kLeastResponse) degreesPerUnit_[axis] = response;
-        }
-        const Vec2 push = glm::clamp(degrees, -kTurnPerFrame, kTurnPerFrame) / degreesPerUnit_;
-        Service<Input>().AddLook(push);
-        pushed_ = push;
-        bearing_ = bearing;
-    }
-
-private:
-    static constexpr float kTellingPush = 0.1f;
-    static constexpr float kLeastResponse = 0.2f;
-
-    Vec2 degreesPerUnit_{2};
-    Vec2 pushed_;
-    Vec2 bearing_;
-};
-
-/// Steers along a route that it plans afresh now and then, since targets and obstacles move.
-class Legs {
-public:
-    void StepTowards(Vec3 goal, float metres) {
-        if (frames_++ % kFramesPerRoute == 0) route_ = PlanRoute(Player(), goal, metres);
-        const Vec3 here = Player().Position();
-        while (route_.size() > 1 && glm::length(Flat(route_.front() - here)) < kWaypointReach) route_.pop_front();
-        Service<Input>().SetMove(route_.empty() ? Vec2() : MoveTowardsPoint(route_.front()) * kWalkTilt);
-    }
-
-private:
-    std::deque<Vec3> route_;
-    std::uint64_t frames_ = 0;
-};
-
 Object& StillThere(Ref<Object> target) {
     if (!target || !target->IsActive()) throw Failure("the target has gone");
     return *target;
@@ -88,6 +48,26 @@ Action ParseWalk(Words& words) {
 }
 
 }  // namespace
+
+void Neck::Turn(Vec2 degrees) {
+    const Vec2 bearing = Bearing(Eye().Forward());
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(pushed_[axis]) <= kTellingPush) continue;
+        const float response = TurnBetween(bearing_, bearing)[axis] / pushed_[axis];
+        if (response > kLeastResponse) degreesPerUnit_[axis] = response;
+    }
+    const Vec2 push = glm::clamp(degrees, -kTurnPerFrame, kTurnPerFrame) / degreesPerUnit_;
+    Service<Input>().AddLook(push);
+    pushed_ = push;
+    bearing_ = bearing;
+}
+
+void Legs::StepTowards(Vec3 goal, float metres) {
+    if (frames_++ % kFramesPerRoute == 0) route_ = PlanRoute(Player(), goal, metres);
+    const Vec3 here = Player().Position();
+    while (route_.size() > 1 && glm::length(Flat(route_.front() - here)) < kWaypointReach) route_.pop_front();
+    Service<Input>().SetMove(route_.empty() ? Vec2() : MoveTowardsPoint(route_.front()) * kWalkTilt);
+}
 
 Vec2 TurnTowards(Vec3 point) {
     return TurnBetween(Bearing(Eye().Forward()), Bearing(point - Eye().Position()));

@@ -1,9 +1,37 @@
 // Turning and walking through the look and move axes, as a player does.
 #pragma once
 
+#include <deque>
+
 #include "playtest/session.h"
 
 namespace playtest {
+
+/// Works the look axes, learning from each frame how far a unit of them turns the view.
+class Neck {
+public:
+    /// Right and up, as far as it can in one frame.
+    void Turn(Vec2 degrees);
+
+private:
+    static constexpr float kTellingPush = 0.1f;
+    static constexpr float kLeastResponse = 0.2f;
+
+    Vec2 degreesPerUnit_{2};
+    Vec2 pushed_;
+    Vec2 bearing_;
+};
+
+/// Steers along a route that it plans afresh now and then, since targets and obstacles move.
+class Legs {
+public:
+    /// Sets the move axes for this frame.
+    void StepTowards(Vec3 goal, float metres);
+
+private:
+    std::deque<Vec3> route_;
+    std::uint64_t frames_ = 0;
+};
 
 /// Turns until the crosshair is on the target's middle. A `Failure` if it does not get there in a few seconds.
 void Aim(Session& session, Ref<Object> target);

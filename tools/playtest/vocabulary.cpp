@@ -4,7 +4,7 @@ namespace playtest {
 namespace {
 
 constexpr void (*kTopics[])(Vocabulary&) = {
-    AddChecks, AddDevices, AddMovement, AddPropsState, AddTouches, AddWorldState,
+    AddChecks, AddDevices, AddGameplay, AddMonkey, AddMovement, AddPropsState, AddTouches, AddWorldState,
 };
 
 Vocabulary Gather() {

@@ -41,6 +41,8 @@ const Vocabulary& TheVocabulary();
 
 void AddChecks(Vocabulary& vocabulary);
 void AddDevices(Vocabulary& vocabulary);
+void AddGameplay(Vocabulary& vocabulary);
+void AddMonkey(Vocabulary& vocabulary);
 void AddMovement(Vocabulary& vocabulary);
 void AddPropsState(Vocabulary& vocabulary);
 void AddTouches(Vocabulary& vocabulary);

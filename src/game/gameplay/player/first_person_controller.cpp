@@ -31,6 +31,7 @@ const TouchControls& Controls() {
 }  // namespace
 
 void FirstPersonController::OnCreate() {
+    pitch = SignedAngle(playerCamera->GetObject().LocalEuler().x);
     rb = GetObject().Get<Rigidbody>();
     crosshairObject = GetObject().GetInChildren<UiImage>();
     playerCamera->fieldOfView = fov;

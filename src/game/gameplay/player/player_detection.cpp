@@ -65,6 +65,11 @@ std::optional<RaycastHit> PlayerDetection::CastLookRay() const {
     return std::nullopt;
 }
 
+bool PlayerDetection::IsLookingAt(const Object& object) const {
+    const std::optional<RaycastHit> hit = CastLookRay();
+    return hit && hit->object->IsAtOrBelow(object);
+}
+
 /// False for something that is tagged as an item and is none, which ends the frame's work.
 bool PlayerDetection::Look() {
     currentOnHit = {};

@@ -64,6 +64,8 @@ public:
     Ref<InteractableItem> HeldItem() const { return equipedIntrectableItem; }
     /// An item is still on its way into the hand.
     bool IsPickingUp() const { return handIsFill; }
+    /// Whether the crosshair is on `object` or on something below it.
+    bool IsLookingAt(const Object& object) const;
 
     void OnEquipInput();
     void OnUseInput();

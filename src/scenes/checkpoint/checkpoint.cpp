@@ -1,0 +1,116 @@
+#include "scenes/checkpoint/checkpoint.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/animation/timeline.h"
+#include "game/gameplay/checkpoint/cinema_door.h"
+#include "game/gameplay/checkpoint/collider_events.h"
+#include "game/gameplay/checkpoint/crowd_manager.h"
+#include "game/gameplay/checkpoint/robot.h"
+#include "scenes/checkpoint/hall.h"
+#include "scenes/common/sounds.h"
+#include "scenes/common/voices.h"
+#include "scenes/gameplay.h"
+#include "scenes/items/stamps.h"
+#include "scenes/passenger/passenger.h"
+
+namespace scenes {
+namespace {
+
+constexpr float kFieldOfView = 55;
+
+using NamedList = std::pair<std::string_view, VoiceList CrowdManager::*>;
+
+constexpr NamedList kPassengerLists[] = {
+    {"accept", &CrowdManager::acceptVoiceOvers},
+    {"reject", &CrowdManager::rejectVoiceOvers},
+    {"friendly", &CrowdManager::friendlyVoiceOvers},
+    {"punch", &CrowdManager::punchVoiceOvers},
+    {"grabTop", &CrowdManager::grabTopVoiceOvers},
+    {"wearTop", &CrowdManager::wearTopVoiceOvers},
+    {"grabBottom", &CrowdManager::grabBottomVoiceOvers},
+    {"wearBottom", &CrowdManager::wearBottomVoiceOvers},
+    {"grabHat", &CrowdManager::grabHatVoiceOvers},
+    {"wearHat", &CrowdManager::wearHatVoiceOvers},
+    {"grabFace", &CrowdManager::grabFaceVoiceOvers},
+    {"wearFace", &CrowdManager::wearFaceVoiceOvers},
+    {"grabFeet", &CrowdManager::grabFeetVoiceOvers},
+    {"wearFeet", &CrowdManager::wearFeetVoiceOvers},
+    {"grabHairs", &CrowdManager::grabHairsVoiceOvers},
+    {"wearHairs", &CrowdManager::wearHairsVoiceOvers},
+    {"noise", &CrowdManager::noiseVoiceOvers},
+    {"missileSit", &CrowdManager::missileSitVoiceOver},
+    {"missileLaunch", &CrowdManager::missileLaunchVoiceOver},
+    {"missileLand", &CrowdManager::missileLandVoiceOver},
+};
+
+constexpr NamedList kRobotLists[] = {
+    {"noiseRobot", &CrowdManager::noiseRobotVoiceOvers},
+    {"missileLandRobot", &CrowdManager::missileLandRobotVoiceOver},
+};
+
+void LoadLines(CrowdManager& crowd, const VoiceScript& script, std::span<const NamedList> lists) {
+    for (const auto& [name, list] : lists) crowd.*list = script.Lines<VoiceOverInfo>(name);
+}
+
+CrowdManager& AddQueue(Gameplay& gameplay, const Hall& hall, const VoiceScript& robotLines) {
+    Object& object = gameplay.world.NewObject("Queue");
+    AddVoiceSource(object);
+    auto& crowd = object.Add<CrowdManager>();
+    crowd.spawnPointTransform = hall.spawnPoint;
+    crowd.lineStopPointTransform = hall.lineStopPoint;
+    crowd.checkingTurnPointTransform = hall.checkingTurnPoint;
+    crowd.checkingPointTransform = hall.checkingPoint;
+    crowd.clubPointTransform = hall.clubPoint;
+    crowd.innerClubPointTransform = hall.innerClubPoint;
+    crowd.exitPointTransform = hall.exitPoint;
+    crowd.leavePointTransform = hall.leavePoint;
+    crowd.characterPrefab = NewPassengerTemplate(gameplay.world, gameplay.officer.walker.eye);
+    crowd.vornObjects = gameplay.wardrobe.presets;
+    LoadLines(crowd, VoiceScript("passenger"), kPassengerLists);
+    LoadLines(crowd, robotLines, kRobotLists);
+    return crowd;
+}
+
+Robot& AddRobotRules(const Hall& hall, const VoiceScript& lines) {
+    auto& robot = hall.robot->Add<Robot>();
+    robot.colliderEvents = hall.scanTrigger->Add<ColliderEvents>();
+    robot.welcomeJokesWithSubtitle = lines.Lines<VoiceOverInfo>("welcome");
+    robot.onSlapVoiceOverWithSubtitle = lines.Lines<VoiceOverInfo>("slap");
+    robot.onPunchVoiceOverWithSubtitle = lines.Lines<VoiceOverInfo>("punch");
+    return robot;
+}
+
+void AddDoorRules(Object& loungeDoor) {
+    auto& door = loungeDoor.Add<CinemaDoor>();
+    door.anim = loungeDoor.Get<ClipPlayer>();
+    door.doorOpenClip = LoadEffect("slide_door_open");
+    door.doorCloseClip = LoadEffect("slide_door_close");
+}
+
+Object& NewIntro(World& world) {  // HALL: replace this with BuildIntro(world, hall, gameplay.wardrobe)
+    Object& intro = world.NewObject("Intro");
+    intro.Add<Timeline>().duration = 20;
+    return intro;
+}
+
+}  // namespace
+
+void BuildCheckpoint(World& world) {
+    const Hall hall = BuildHall(world);
+    Gameplay gameplay = BeginGameplay(world, hall.playerStart->Position(), 0);
+    GameManager& manager = gameplay.manager;
+    gameplay.officer.walker.controller.fov = kFieldOfView;
+    gameplay.officer.walker.eye.LookAt(hall.defaultLookTarget->Position());
+    manager.playerDefaultLookAt = hall.defaultLookTarget;
+
+    const VoiceScript robotLines("robot");
+    manager.crowdManager = AddQueue(gameplay, hall, robotLines);
+    manager.robot = AddRobotRules(hall, robotLines);
+    AddDoorRules(*hall.loungeDoor);
+
+    gameplay.SetReturnTray(*hall.returnTray, hall.trayMinOffset, hall.trayMaxOffset);
+    AddStamps(gameplay, hall.RestingPlace("Accept Stamp"), hall.RestingPlace("Reject Stamp"));
+    gameplay.SetIntro(NewIntro(world));
+}
+
+}  // namespace scenes

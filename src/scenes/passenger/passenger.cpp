@@ -1,0 +1,221 @@
+#include "scenes/passenger/passenger.h"
+
+#include <fmt/core.h>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/look_at_rig.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/mesh.h"
+#include "engine/assets/model.h"
+#include "engine/physics/character_joint.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/instantiate.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "game/gameplay/passenger/blend_shape_reaction.h"
+#include "game/gameplay/passenger/on_hit.h"
+#include "game/layers.h"
+#include "game/outfits/passenger/passenger_outfit_interaction.h"
+#include "game/outfits/system/outfit_system.h"
+#include "scenes/passenger/passenger_controller.h"
+
+namespace scenes {
+namespace {
+
+using enum OutfitType;
+using Reaction = BlendShapeReaction::ReactionType;
+
+constexpr int kScanTypes = 3;
+
+/// A capsule along its bone, from `from` to `to` metres with both caps.
+struct Limb {
+    std::string_view bone;
+    OutfitType kind;
+    float kilograms;
+    float radius;
+    float from;
+    float to;
+    float swing;  ///< degrees
+};
+
+constexpr Limb kTrunk[] = {
+    {"Hips", Bottom, 4, 0.17f, -0.17f, 0.17f, 0},
+    {"Spine", Top, 2, 0.17f, -0.12f, 0.22f, 20},
+    {"Chest", Top, 2, 0.175f, -0.12f, 0.23f, 20},
+    {"Head", Face, 1.5f, 0.175f, -0.04f, 0.34f, 35},
+};
+
+constexpr Limb kEachSide[] = {
+    {"UpperArm", Top, 1, 0.065f, -0.03f, 0.28f, 70}, {"LowerArm", Top, 1, 0.06f, -0.02f, 0.38f, 55},
+    {"UpperLeg", Bottom, 1.5f, 0.09f, 0, 0.42f, 50}, {"LowerLeg", Bottom, 1, 0.07f, -0.03f, 0.36f, 45},
+    {"Foot", Feet, 1, 0.065f, -0.07f, 0.21f, 25},
+};
+
+/// Where a hat or hair is aimed at to put it on; the head itself takes glasses. In the head's space.
+struct HeadSpot {
+    std::string_view name;
+    OutfitType kind;
+    Vec3 center;
+    Vec3 size;
+};
+
+constexpr HeadSpot kHeadSpots[] = {
+    {"Hat Spot", Hat, {0, 0.47f, 0.02f}, {0.36f, 0.26f, 0.46f}},
+    {"Hair Spot", HairFront, {0, 0.295f, 0}, {0.34f, 0.09f, 0.34f}},
+    {"Nape Spot", HairBack, {0, 0.14f, -0.15f}, {0.42f, 0.2f, 0.1f}},
+};
+
+void AddLimb(Object& bone, const Limb& limb) {
+    const Ref<Rigidbody> above = bone.GetInParents<Rigidbody>();
+    bone.SetLayer(layers::kPassenger);
+    bone.Add<Rigidbody>(limb.kilograms).SetKinematic(true);
+    bone.Add<CapsuleCollider>(limb.radius, limb.to - limb.from, kUp * (limb.from + limb.to) / 2.0f);
+    bone.Add<OnHit>().OutfitType = limb.kind;
+    if (!above) return;
+    auto& joint = bone.Add<CharacterJoint>();
+    joint.swing1Limit = joint.swing2Limit = limb.swing;
+    joint.Connect(above);
+}
+
+void AddHeadSpot(Object& head, const HeadSpot& spot) {
+    Object& object = head.NewChild(std::string(spot.name));
+    object.SetLayer(layers::kGarment);
+    object.Add<BoxCollider>(spot.size, spot.center).isTrigger = true;
+    object.Add<OnHit>().OutfitType = spot.kind;
+}
+
+/// Puts a look on as soon as the figure wakes.
+class Costume final : public Component {
+public:
+    explicit Costume(std::shared_ptr<Vorn_CharacterObject> look) : look_(std::move(look)) {}
+
+private:
+    void OnCreate() override { look_->ApplyAtOnce(*GetObject().Get<OutfitSystem>()); }
+
+    std::shared_ptr<Vorn_CharacterObject> look_;
+};
+
+/// Pulls the faces that no clip can, because the animator is off while the body is limp.
+class LimpFaces final : public Component {
+private:
+    void OnUpdate() override {
+        using enum AiCharacter::CharacterState;
+        const AiCharacter::CharacterState state = GetObject().Get<AiCharacter>()->CurrentState();
+        if (std::exchange(last_, state) == state) return;
+        if (state == Punch) GetObject().Get<BlendShapeReaction>()->DoReaction(Reaction::Amazed);
+        if (state == Regdoll) GetObject().Get<BlendShapeReaction>()->DoReaction(Reaction::Confused);
+    }
+
+    AiCharacter::CharacterState last_ = AiCharacter::CharacterState::Idle;
+};
+
+void AddFaces(Object& root) {
+    auto& faces = root.Add<BlendShapeReaction>();
+    faces.skinnedMeshRenderer = root.GetInChildren<SkinnedMeshRenderer>();
+    const auto shape = [&](std::string_view name) { return faces.skinnedMeshRenderer->mesh->BlendShapeIndex(name); };
+    faces.reactions = {
+        {Reaction::Happy, {shape("Body.Happy")}, 400, 1},
+        {Reaction::Angry, {shape("Body.Angry")}, 400, 1},
+        {Reaction::Confused, {shape("Body.Dizzy")}, 600, 3.2f},
+        {Reaction::Amazed, {shape("Body.Pain")}, 900, 0.6f},
+    };
+    root.Add<LimpFaces>();
+}
+
+void AddInnards(AiCharacter& passenger) {
+    constexpr std::string_view kBones = "Skeleton_";
+    constexpr std::string_view kVeins = "Veins_";
+    Object& root = passenger.GetObject();
+    const std::shared_ptr<const Model> model = Service<Assets>().LoadModel("models/xray.glb");
+    const auto add = [&](std::string_view node, Object& parent, bool shown) -> Object& {
+        Object& part = InstantiateNode(*model, node, parent);
+        part.SetLayerOfTree(layers::kXRayOnly);
+        part.SetActive(shown);
+        return part;
+    };
+    for (const ModelNode& node : model->nodes) {
+        const std::string_view bone = std::string_view(node.name).substr(node.name.find('_') + 1);
+        if (node.name.starts_with(kBones))
+            passenger.seletonMeshes.push_back(add(node.name, root.Require(bone), true).Get<MeshRenderer>());
+        if (node.name.starts_with(kVeins))
+            passenger.vainsObjects.emplace_back(add(node.name, root.Require(bone), false));
+    }
+    passenger.scanMRIImageTransform = add("ScanPicture", root, false);
+    for (int type = 0; type < kScanTypes; ++type)
+        passenger.skeletonMaterials.push_back(
+            Service<Assets>().LoadMaterial(fmt::format("Materials/XRayBone{}", type)));
+}
+
+void AddHidingPlaces(AiCharacter& passenger) {
+    Object& root = passenger.GetObject();
+    passenger.chestPosTransform = root.Require("ChestAnchor");
+    passenger.leftHandPosTransform = root.Require("LeftHandAnchor");
+    passenger.rightHandPosTransform = root.Require("RightHandAnchor");
+    passenger.leftPocketPosTransform = root.Require("LeftPocketAnchor");
+    passenger.rightPocketPosTransform = root.Require("RightPocketAnchor");
+}
+
+}  // namespace
+
+OutfitSystem& AddFigure(Object& root) {
+    InstantiateInto(*Service<Assets>().LoadModel("models/passenger.glb"), root);
+    root.Add<Animator>(PassengerController());
+    root.Add<BlobShadow>().target = root.Require("Hips");
+    return root.Add<OutfitSystem>();
+}
+
+Object& AddExtra(Object& parent, const Wardrobe& wardrobe, std::string_view look, Pose place) {
+    Object& root = parent.NewChild(std::string(look), place.position, place.rotation);
+    AddFigure(root);
+    root.Add<Costume>(wardrobe.Preset(look));
+    return root;
+}
+
+void AddRagdoll(Object& root) {
+    for (const Limb& limb : kTrunk) AddLimb(root.Require(limb.bone), limb);
+    for (const std::string_view side : {"Left", "Right"})
+        for (const Limb& limb : kEachSide) AddLimb(root.Require(fmt::format("{}{}", side, limb.bone)), limb);
+    for (const HeadSpot& spot : kHeadSpots) AddHeadSpot(root.Require("Head"), spot);
+}
+
+AiCharacter& AddPassengerRules(Object& root, Object& viewer) {
+    root.SetLayer(layers::kGarment);  // which its whole-body box inherits, so that fists pass through that
+    auto& gaze = root.Add<LookAtRig>();
+    gaze.bone = root.Require("Head");
+    gaze.target = viewer;
+    gaze.weight = 0.7f;
+
+    auto& passenger = root.Add<AiCharacter>();
+    // Marks are thrown along the anchor's Z, so it looks into the face.
+    passenger.faceDiractionTrasnform = root.Require("FaceAnchor").NewChild("Face Marks", {}, Euler(0, 180, 0));
+    passenger.leftEye = {root.Require("LeftEye"), 10};
+    passenger.rightEye = {root.Require("RightEye"), 10};
+    passenger.navMeshAgentSpeed = kPassengerWalkSpeed;
+    passenger.rotationSpeed = 240;
+    passenger.stopingDistance = 0.2f;
+    passenger.getUpAfterTime = 2.4f;
+    passenger.getUpResetBoneTime = 0.6f;
+    passenger.punchHitForce = 12;
+    passenger.slapHitForce = 180;
+    passenger.punchWaitTime = 2.5f;
+    passenger.rayCastDistance = 2.5f;
+    passenger.groundLayerMask = {layers::kGround};
+    passenger.layerMask = {layers::kPlayer};
+    AddFaces(root);
+    root.Add<PassengerOutfitInteraction>();
+    return passenger;
+}
+
+AiCharacter& NewPassengerTemplate(World& world, Object& viewer) {
+    Object& root = world.NewTemplate("Passenger");
+    root.SetActive(false);
+    AddFigure(root);
+    AddRagdoll(root);
+    AiCharacter& passenger = AddPassengerRules(root, viewer);
+    AddHidingPlaces(passenger);
+    AddInnards(passenger);
+    return passenger;
+}
+
+}  // namespace scenes

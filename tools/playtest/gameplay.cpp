@@ -1,0 +1,164 @@
+// What scripts can ask and do in the gameplay scene: its state, the passengers as targets, and taking things.
+#include "playtest/gameplay.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/label.h"
+#include "game/gameplay/checkpoint/crowd_manager.h"
+#include "game/gameplay/flow/game_manager.h"
+#include "game/gameplay/flow/game_mode.h"
+#include "game/gameplay/flow/player_pref_strings.h"
+#include "game/gameplay/items/interactable_item.h"
+#include "game/gameplay/player/player_detection.h"
+#include "game/outfits/system/naming.h"
+#include "game/outfits/system/outfit.h"
+#include "game/outfits/system/outfit_system.h"
+#include "game/ui/hud/typing_text.h"
+#include "game/ui/hud/ui_manager.h"
+#include "platform/preferences.h"
+#include "playtest/devices.h"
+#include "playtest/movement.h"
+#include "playtest/state.h"
+#include "playtest/target.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;  // NOLINT(google-build-using-namespace)
+
+constexpr float kArmsLength = 2.4f;  ///< metres from which `take` reaches for things
+constexpr float kCloseUp = 1.3f;     ///< and from which it tries again, if something was in the way
+constexpr float kSettleSeconds = 3;
+constexpr std::string_view kStateNames[] = {"Idle", "Walking", "Regdoll", "GettingUp", "Punch", "Combat", "Missile"};
+
+Ref<PlayerDetection> Detection() {
+    return GameManager::Instance() ? GameManager::Instance()->playerTransform->Get<PlayerDetection>() : nullptr;
+}
+
+Ref<AiCharacter> AtTheDesk() {
+    return Crowd() ? Crowd()->Inspected() : nullptr;
+}
+
+bool IsUp(Ref<Object> panel) {
+    return panel && panel->IsActive();
+}
+
+Json Garments(const AiCharacter& passenger) {
+    Json garments = Json::object();
+    for (const OutfitSystem::Slot& slot : passenger.GetObject().Get<OutfitSystem>()->Outfits())
+        if (slot.garment && !IsPlaceholderName(slot.garment->Name()))
+            garments[std::string(OutfitTypeName(slot.type))] = WithoutClone(slot.garment->Name());
+    return garments;
+}
+
+Json Describe(Ref<AiCharacter> passenger) {
+    if (!passenger) return nullptr;
+    return {{"name", passenger->GetObject().Name()},
+            {"id", passenger->ID},
+            {"state", At(kStateNames, passenger->CurrentState())},
+            {"hips", Rounded(passenger->Hips->Position())},
+            {"stamped", passenger->isStamped},
+            {"seated", passenger->passiveSeatedCharacter},
+            {"marks", passenger->MarkCount()},
+            {"garments", Garments(*passenger)}};
+}
+
+Json AllPassengers(Session& /*session*/) {
+    Json all = Json::array();
+    for (const Ref<AiCharacter>& passenger : Passengers()) all.push_back(Describe(passenger));
+    return all;
+}
+
+Json Seated(Session& /*session*/) {
+    return std::ranges::count_if(Passengers(), [](const auto& passenger) { return passenger->passiveSeatedCharacter; });
+}
+
+Json Held(Session& /*session*/) {
+    const Ref<InteractableItem> item = Detection() ? Detection()->HeldItem() : nullptr;
+    return item ? Json(WithoutClone(item->GetObject().Name())) : Json();
+}
+
+Json Subtitle(Session& /*session*/) {
+    return Hud() && Hud()->subtitlePanel->IsActive() ? Hud()->subtitleTypingText->fullText : "";
+}
+
+Json Buttons(Session& /*session*/) {
+    if (!Hud()) return nullptr;
+    const UIManager& hud = *Hud();
+    return {{"grab", hud.GrabButtonState()},
+            {"use", hud.UseButtonState()},
+            {"wear", hud.WearButtonState()},
+            {"sell", hud.SellButtonState()},
+            {"throw", hud.ThrowButtonState()}};
+}
+
+Json Panels(Session& session) {
+    return {{"pause", Hud() && IsUp(Hud()->pausePanel)},
+            {"complete", Hud() && IsUp(Hud()->levelCompletePanel)},
+            {"failed", Hud() && IsUp(Hud()->levelFailedPanel)},
+            {"noInternet", IsUp(session.GetWorld().FindObject("Try Again"))}};
+}
+
+Json Saved(std::string_view key, int fallback) {
+    return Service<platform::Preferences>().GetInt(key, fallback);
+}
+
+/// "@desk", "@3", and after either "@Top".
+Ref<Object> FindPassengerOrGarment(std::string_view word, Ref<Object> from) {
+    if (from) {
+        const std::optional<OutfitType> slot = ParseOutfitType(word);
+        return slot && from->Get<OutfitSystem>() ? from->Get<OutfitSystem>()->Registered(*slot) : nullptr;
+    }
+    for (const Ref<AiCharacter>& passenger : Passengers())
+        if (word == "desk" ? passenger == AtTheDesk() : word == std::to_string(passenger->ID))
+            return passenger->GetObject();
+    return {};
+}
+
+void Take(Session& session, Ref<Object> target) {
+    if (!Detection()) throw Failure("there is nobody to take anything");
+    for (const float reach : {kArmsLength, kCloseUp}) {
+        Walk(session, target, reach);
+        Aim(session, target);
+        session.RunFrames();
+        if (Detection()->IsLookingAt(*target) && Hud()->GrabButtonState()) break;
+    }
+    if (!Hud()->GrabButtonState()) throw Failure("the grab button does not light");
+    Press(session, Key::F);
+    if (!session.RunUntil(kSettleSeconds, [] { return !Detection()->IsPickingUp(); }))
+        throw Failure("the hand does not settle");
+}
+
+Action ParseTake(Words& words) {
+    return [target = words.Text("TARGET")](Session& session) { Take(session, RequireTarget(target)); };
+}
+
+}  // namespace
+
+std::vector<Ref<AiCharacter>> Passengers() {
+    return World::Current().FindComponents<AiCharacter>();
+}
+
+void AddGameplay(Vocabulary& vocabulary) {
+    vocabulary.commands.insert({"take", {"TARGET", "Walks into reach, aims, and picks it up", ParseTake}});
+    vocabulary.targetFinders.emplace_back(FindPassengerOrGarment);
+    vocabulary.state.insert({
+        {"mode", [](Session&) { return Service<ModeChoice>().mode == GameMode::Aircraft ? "aircraft" : "checkpoint"; }},
+        {"playing", [](Session&) { return GameManager::Instance() && GameManager::Instance()->isGamePlaying; }},
+        {"cash", [](Session&) { return Saved(PlayerPrefStrings::PlayerCash, 0); }},
+        {"level", [](Session&) { return Saved(PlayerPrefStrings::LevelNumber, 1); }},
+        {"health", [](Session&) { return Hud() ? Json(Hud()->Health()) : Json(); }},
+        {"held", Held},
+        {"subtitle", Subtitle},
+        {"buttons", Buttons},
+        {"panels", Panels},
+        {"passengers", AllPassengers},
+        {"desk", [](Session&) { return Describe(AtTheDesk()); }},
+        {"seated", Seated},
+        {"present", [](Session&) { return Passengers().size(); }},
+    });
+    vocabulary.properties.insert({"passenger", [](Object& object) { return Describe(object.Get<AiCharacter>()); }});
+}
+
+}  // namespace playtest

@@ -1,0 +1,132 @@
+// Random play with intent: the monkey picks something to go for, and mashes buttons all the way there.
+#include <map>
+
+#include "engine/input/input.h"
+#include "engine/ui/ui.h"
+#include "game/gameplay/items/interactable_item.h"
+#include "game/gameplay/passenger/on_hit.h"
+#include "game/layers.h"
+#include "platform/application.h"
+#include "playtest/gameplay.h"
+#include "playtest/movement.h"
+#include "playtest/target.h"
+#include "playtest/touches.h"
+#include "playtest/vocabulary.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kItemShare = 0.35f;   ///< of its errands; the rest are to passengers
+constexpr float kMashChance = 0.02f;  ///< in each frame on the way
+constexpr float kPlayChance = 0.08f;  ///< in each frame once it is there
+constexpr float kOnTarget = 2;        ///< degrees
+constexpr int kLongestPress = 20;     ///< frames
+constexpr Key kActions[] = {Key::F, Key::G, Key::G, Key::H, Key::H, Key::C,     Key::C,          Key::C,
+                            Key::C, Key::V, Key::E, Key::Q, Key::B, Key::Space, Key::LeftControl};
+/// What it touches when it is there to be touched. A failed level is the one thing that makes it start again.
+constexpr std::string_view kButtons[] = {"Close Ad",     "Skip",         "Ammunition 1",
+                                         "Ammunition 2", "Ammunition 3", "LevelFailed/Restart"};
+
+class Monkey {
+public:
+    Monkey(Session& session, std::uint64_t seed) : session_(session), dice_(seed) {}
+
+    void Play(float seconds) {
+        const double end = Time().realNow + seconds;
+        while (Time().realNow < end && !Service<platform::Application>().IsQuitting()) {
+            TouchAButton();
+            if (FindPlayer() && FindPlayer()->Tag() == game::tags::kPlayer) RunErrand();
+            LetGo(/*everything=*/false);
+            session_.RunFrames();
+        }
+        Service<Input>().SetMove({});
+        LetGo(/*everything=*/true);
+        session_.RunFrames();
+    }
+
+private:
+    template <class List>
+    auto AnyOf(const List& list) {
+        return At(list, dice_.Index(std::size(list)));
+    }
+
+    void TouchAButton() {
+        const std::string_view name = AnyOf(kButtons);
+        const Ref<Object> button = Time().frame % 10 == 0 ? FindTarget(name) : nullptr;
+        if (button && Service<Ui>().IsReachable(*button)) Click(session_, name);
+    }
+
+    void ChooseErrand() {
+        const auto items = World::Current().FindComponents<game::InteractableItem>();
+        const auto passengers = Passengers();
+        forItem_ = passengers.empty() || dice_.Chance(kItemShare);
+        target_ = {};
+        if (forItem_ && !items.empty()) target_ = AnyOf(items)->GetObject();
+        if (!forItem_) {
+            const auto parts = AnyOf(passengers)->GetObject().GetAllInChildren<game::OnHit>();
+            if (!parts.empty()) target_ = AnyOf(parts)->GetObject();
+        }
+        reach_ = dice_.Range(0.8f, 2.2f);
+        giveUpAt_ = Time().realNow + dice_.Range(2.0f, 9.0f);
+        legs_ = {};
+    }
+
+    void RunErrand() {
+        if (!target_ || !target_->IsActive() || Time().realNow > giveUpAt_) ChooseErrand();
+        Service<Input>().SetMove({});
+        if (!target_) return;
+
+        const Vec3 middle = MiddleOf(*target_);
+        const Vec2 miss = TurnTowards(middle);
+        const bool near = GroundDistance(*target_) <= reach_;
+        neck_.Turn(miss);
+        if (!near) legs_.StepTowards(middle, reach_);
+
+        const bool there = near && glm::length(miss) < kOnTarget;
+        if (there && forItem_) {
+            Hold(Key::F);
+            target_ = {};
+        } else if (dice_.Chance(there ? kPlayChance : kMashChance)) {
+            Hold(AnyOf(kActions));
+        }
+    }
+
+    void Hold(Key key) {
+        Service<Input>().SetKey(key, true);
+        held_[key] = dice_.Range(1, kLongestPress);
+    }
+
+    void LetGo(bool everything) {
+        std::erase_if(held_, [everything](const auto& press) {
+            if (press.second > 0 && !everything) return false;
+            Service<Input>().SetKey(press.first, false);
+            return true;
+        });
+        for (auto& [key, frames] : held_) --frames;
+    }
+
+    Session& session_;
+    Random dice_;
+    Neck neck_;
+    Legs legs_;
+    Ref<Object> target_;
+    bool forItem_ = false;
+    float reach_ = 0;
+    double giveUpAt_ = 0;
+    std::map<Key, int> held_;  ///< frames left
+};
+
+Action ParseMonkey(Words& words) {
+    return [seconds = words.Amount("SECONDS")](Session& session) {
+        Random peek = Dice();  // follows the seed without using up any of the game's own numbers
+        Monkey(session, peek.Bits()).Play(seconds);
+    };
+}
+
+}  // namespace
+
+void AddMonkey(Vocabulary& vocabulary) {
+    vocabulary.commands.insert({"monkey", {"SECONDS", "Plays at random, but with intent", ParseMonkey}});
+}
+
+}  // namespace playtest
