@@ -27,7 +27,6 @@ Assembly WaitingArea() {
     area.Add(SeatRow(kCoral), At({-3.3f, 0, kFront - 0.5f}));
     area.Add(PottedPlant(kCoral, 1), At({-0.75f, 0, 9.3f}) * Scale(1.35f));
     area.Add(PottedPlant(kWhite, 3), At({6.75f, 0, 6.9f}) * Scale(1.35f));
-    area.Add(PottedPlant(kYellow, 5), At({-6.5f, 0, 10.5f}) * Scale(1.3f));
     area.Add(Suitcase(kYellow), At({3.55f, 0, 5.15f}, 20) * Scale(1.15f));
     area.Add(Suitcase(kCoral), At({5.15f, 0, 8.3f}, -15));
     area.Add(Suitcase(kPurple), At({-0.62f, 0, 5.0f}, -22));
@@ -43,13 +42,12 @@ Assembly WaitingArea() {
 
 Assembly LeftSide() {
     Assembly side;
-    side.Add(PottedPlant(kWhite, 6), OnLeftWall(4.9f) * Out(0.6f) * Scale(1.1f));
     side.Add(Poster("sunglasses", "GO SOUTH", "your bag already has", kCoral),
              OnLeftWall(-0.1f, kPosterHeight) * PosterSize());
     side.Add(Poster("duck", "WANTED", "for fowl play", kGreen), OnLeftWall(-1.7f, kPosterHeight) * PosterSize());
     side.Add(Poster("image-filter-hdr", "THE ALPS", "mostly uphill", kPurple),
              OnLeftWall(-3.3f, kPosterHeight) * PosterSize());
-    side.Add(SeatRow(kYellow, 5), OnLeftWall(-1.7f) * Out(0.33f));
+    side.Add(SeatRow(kYellow), OnLeftWall(-1.7f) * Out(0.33f));
     side.Add(LitterBin(kGreen), OnLeftWall(0.6f) * Out(0.25f));
     side.Add(PottedPlant(kCoral, 2), At({-6.9f, 0, -4.6f}) * Scale(1.3f));
     return side;

@@ -40,6 +40,7 @@ Assembly DoorFrame(float halfOpening) {
                 {halfOpening + 2 * kHalfPost + 0.03f, kHalfLintel, kHalfDepth + 0.02f}, 0.05f, kWhite, {}, kPlaster);
     frame.Add(Quad({halfOpening, kWallThickness / 4}), kSteel, kBright,
               Move({0, kDoorHeight, kWallThickness / 4}) * TurnX(-90));
+    frame.shading.clear();
     return frame;
 }
 

@@ -63,11 +63,11 @@ void AddDeparture(Model& model) {
 }  // namespace
 
 Mesh Surroundings() {
-    const Mat4 stand = At({17.5f, 0, 33}, 14);
+    const Mat4 stand = At({16.6f, 0, 36}, 14);
     Mesh outside;
     outside.Add(Thinned(Airliner(), [](Vec3) { return 0.025f; }), stand);
     outside.Add(Plate({9.5f, 2.4f}, 2.4f).Paint(Rgb(0x8893B8), kGlowing), stand * LaidAt({0.6f, -0.02f, 0}));
-    outside.Add(ControlTower(), Move({14, 0, 80}));
+    outside.Add(ControlTower(), Move({11, 0, 80}));
     // The hall's floor is one rectangle, and runs on under the corner beside the lounge.
     outside.Add(Quad({3, 3.2f}).Paint(kTarmac, kGlowing), LaidAt({kHalfWidth + 3, 0.03f, kFront - 2.9f}));
     return outside.Add(Apron()).Add(ClearSky());
