@@ -50,6 +50,7 @@ Assembly LeftSide() {
     side.Add(SeatRow(kYellow), OnLeftWall(-1.7f) * Out(0.33f));
     side.Add(LitterBin(kGreen), OnLeftWall(0.6f) * Out(0.25f));
     side.Add(PottedPlant(kCoral, 2), At({-6.9f, 0, -4.6f}) * Scale(1.3f));
+    side.Obstruct({-kHalfWidth, 0.6f, kBack}, {0.85f, 0.6f, 0.85f});  // so that nobody falls behind that plant
     return side;
 }
 

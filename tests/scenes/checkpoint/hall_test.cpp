@@ -36,11 +36,13 @@ protected:
 };
 
 TEST_F(CheckpointHall, EveryLegOfTheQueueIsStraight) {
-    const std::pair<Ref<Object>, Ref<Object>> legs[] = {
-        {hall.spawnPoint, hall.lineStopPoint},        {hall.lineStopPoint, hall.checkingTurnPoint},
-        {hall.checkingTurnPoint, hall.checkingPoint}, {hall.checkingPoint, hall.clubPoint},
-        {hall.clubPoint, hall.innerClubPoint},        {hall.checkingPoint, hall.exitPoint},
-        {hall.exitPoint, hall.leavePoint}};
+    const std::pair<Ref<Object>, Ref<Object>> legs[] = {{hall.spawnPoint, hall.lineStopPoint},
+                                                        {hall.lineStopPoint, hall.checkingTurnPoint},
+                                                        {hall.checkingTurnPoint, hall.checkingPoint},
+                                                        {hall.checkingPoint, hall.clubPoint},
+                                                        {hall.clubPoint, hall.innerClubPoint},
+                                                        {hall.checkingPoint, hall.exitPoint},
+                                                        {hall.exitPoint, hall.leavePoint}};
     for (const auto& [from, to] : legs) {
         EXPECT_THAT(navigation.FindPath(from->Position(), to->Position()),
                     testing::ElementsAre(IsNear(from->Position(), 0.12f), IsNear(to->Position(), 0.12f)))
@@ -50,7 +52,7 @@ TEST_F(CheckpointHall, EveryLegOfTheQueueIsStraight) {
 
 TEST_F(CheckpointHall, PassengersComeAndGoUnseenAndWaitInSight) {
     const Vec3 threeSecondsOn = MoveTowards(hall.spawnPoint->Position(), hall.lineStopPoint->Position(), 4.5f);
-    for (const Vec3 feet :
+    for (const Vec3& feet :
          {hall.spawnPoint->Position(), threeSecondsOn, hall.innerClubPoint->Position(), hall.leavePoint->Position()}) {
         for (const float z : {-0.3f, 0.3f}) EXPECT_FALSE(IsInSight(feet + Vec3(0, 1.5f, z))) << feet.x;
     }
@@ -69,7 +71,7 @@ TEST_F(CheckpointHall, EveryToolLiesInSightAndReach) {
 
 TEST_F(CheckpointHall, WhereverABodyLandsItCanWalkBackToTheDesk) {
     const Vec3 desk = hall.checkingPoint->Position();
-    for (const Vec3 above : Survey(2)) {
+    for (const Vec3& above : Survey(2)) {
         if (std::abs(above.x) > 7.3f || !Service<Physics>().OverlapSphere(above, 0.15f).empty()) continue;
         const auto landing = Service<Physics>().Raycast({above, -kUp});
         ASSERT_TRUE(landing);
