@@ -135,7 +135,7 @@ std::vector<Triangle> Triangulate(const Outline& outline) {
         if (contour.size() >= 3) (SignedArea(contour) > 0 ? outers : holes).push_back(contour);
     }
     for (Contour& hole : holes)
-        std::ranges::rotate(hole, std::ranges::max_element(hole, {}, [](Vec2 p) { return p.x; }));
+        std::rotate(hole.begin(), std::ranges::max_element(hole, {}, [](Vec2 p) { return p.x; }), hole.end());
     std::ranges::stable_sort(holes, std::greater(), [](const Contour& hole) { return hole.front().x; });
     std::ranges::stable_sort(outers, {}, SignedArea);
 
