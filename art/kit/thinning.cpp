@@ -15,14 +15,15 @@ using Indices = std::vector<std::uint32_t>;
 /// The share of its own size by which a piece may stray: this is what keeps small letters legible.
 constexpr float kMostError = 0.022f;
 
-/// The mesh's triangles, with one vertex standing for all that lie and look the same.
+/// The mesh's triangles, with one vertex standing for all that lie, look and move the same.
 Indices Welded(const Mesh& mesh) {
-    using Key = std::array<long, 9>;
+    using Key = std::array<long, 10>;
     std::map<Key, std::uint32_t> firsts;
     Indices welded;
     for (const std::uint32_t index : mesh.indices) {
         const Vertex& vertex = mesh.vertices[index];
         Key key;
+        key.back() = vertex.joints.x;
         for (int axis = 0; axis < 3; ++axis) {
             key[axis] = std::lround(vertex.position[axis] * 9973);
             key[3 + axis] = std::lround(vertex.normal[axis] * 3.3f);
