@@ -1,12 +1,12 @@
 #include "scenes/checkpoint/checkpoint.h"
 
 #include "engine/animation/clip_player.h"
-#include "engine/animation/timeline.h"
 #include "game/gameplay/checkpoint/cinema_door.h"
 #include "game/gameplay/checkpoint/collider_events.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/checkpoint/robot.h"
 #include "scenes/checkpoint/hall.h"
+#include "scenes/checkpoint/intro.h"
 #include "scenes/common/sounds.h"
 #include "scenes/common/voices.h"
 #include "scenes/gameplay.h"
@@ -87,12 +87,6 @@ void AddDoorRules(Object& loungeDoor) {
     door.doorCloseClip = LoadEffect("slide_door_close");
 }
 
-Object& NewIntro(World& world) {  // HALL: replace this with BuildIntro(world, hall, gameplay.wardrobe)
-    Object& intro = world.NewObject("Intro");
-    intro.Add<Timeline>().duration = 20;
-    return intro;
-}
-
 }  // namespace
 
 void BuildCheckpoint(World& world) {
@@ -110,7 +104,7 @@ void BuildCheckpoint(World& world) {
 
     gameplay.SetReturnTray(*hall.returnTray, hall.trayMinOffset, hall.trayMaxOffset);
     AddStamps(gameplay, hall.RestingPlace("Accept Stamp"), hall.RestingPlace("Reject Stamp"));
-    gameplay.SetIntro(NewIntro(world));
+    gameplay.SetIntro(BuildIntro(world, gameplay.wardrobe));
 }
 
 }  // namespace scenes
