@@ -28,7 +28,8 @@ Mesh Band(float length, float bottom, float top, float spacing = engine::kInfini
 }
 
 Mesh Rail(float length, float height, Vec2 halfSection) {
-    return Box({length / 2, halfSection.y, halfSection.x}, 0.025f, 1, 1).Transform(Move({0, height, 0}));
+    constexpr float kBevel = 0.025f;  // which it overruns by, so that two in a row meet without a notch
+    return Box({length / 2 + kBevel, halfSection.y, halfSection.x}, kBevel, 1, 1).Transform(Move({0, height, 0}));
 }
 
 /// What every wall has: the frieze, and the bulk that stops things.

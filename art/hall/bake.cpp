@@ -19,7 +19,7 @@ constexpr std::array kSpots{
     Spot{"Spawn Point", {-9.4f, 0, 7.75f}, 97},
     Spot{"Line Stop Point", {-2.42f, 0, 6.8f}, 160},
     Spot{"Checking Turn Point", {-1.11f, 0, 3.2f}, 142},
-    Spot{"Checking Point", {0, 0, 1.8f}, 180},
+    Spot{"Checking Point", {0.14f, 0, 1.8f}, 180},  // they stop a step short of it, in the middle
     Spot{"Club Point", {3.2f, 0, 3.2f}, 90},
     Spot{"Inner Club Point", {11.5f, 0, 2.7f}, 90},
     Spot{"Exit Point", {-2.6f, 0, 2.2f}, -90},

@@ -30,9 +30,9 @@ Assembly WaitingArea() {
     area.Add(Suitcase(kYellow), At({3.55f, 0, 5.15f}, 20) * Scale(1.15f));
     area.Add(Suitcase(kCoral), At({5.15f, 0, 8.3f}, -15));
     area.Add(Suitcase(kPurple), At({-0.62f, 0, 5.0f}, -22));
-    area.Add(HangingSign("airplane-takeoff", "Gates 1-12", "arrow-right", kYellow, kHeight - 3.55f),
-             At({2.7f, 3.55f, 7.6f}, 4));
-    area.Add(HangingSign("briefcase", "Baggage", "arrow-up", kAqua, kHeight - 3.66f), At({-0.95f, 3.66f, 8}));
+    area.Add(HangingSign("airplane-takeoff", "Gates 1-12", "arrow-right", kYellow, kHeight - 3.3f),
+             At({3.05f, 3.3f, 7.6f}, 4));
+    area.Add(HangingSign("briefcase", "Baggage", "arrow-up", kAqua, kHeight - 3.42f), At({-0.1f, 3.42f, 8}));
     area.Add(DeparturesBoard(), Move({-4.2f, 2.62f, kPartitionZ - 0.06f}) * Scale({0.7f, 0.7f, 1}));
     area.Add(WallClock(), Move({-5.5f, 4.9f, kPartitionZ}) * Scale(2.2f));
     area.Add(Poster("water", "NO LIQUIDS", "soup is a liquid", kSky),

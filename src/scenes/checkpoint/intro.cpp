@@ -87,7 +87,7 @@ public:
         Say(0.6f, kWelcomeTime, "introWelcome", "Welcome Text");
     }
 
-    /// Beside the robot, while the camera swings in on them; and later once more, in the line at the desk.
+    /// Beside the robot, while the camera swings in on them.
     void Portrait(int turn) {
         const Regular& regular = At(kRegulars, turn);
         const float start = kWelcomeTime + turn * kPortraitTime;
@@ -105,12 +105,12 @@ public:
         view.Dolly({beside({-swing - 0.3f, 1.4f, 2.6f})});
         Say(start + 0.1f, start + kPortraitTime, regular.line, regular.label);
         ShowName(start, regular);
-        LineUp(actor, animator, turn);
+        LineUp(start + kPortraitTime, actor, animator, turn);
     }
 
     /// Back over the desk, to where the officer stands.
     void Farewell() {
-        Put(kFarewellStart, robot_, Standing({2.3f, 0.15f, 3.25f}, 215));
+        Put(kFarewellStart, robot_, Standing({2.05f, 0.15f, 3.1f}, 215));
         Gesture(kFarewellStart + 0.3f, "Wave");
         VirtualCamera& view = Film(kFarewellStart, {0.2f, 1.6f, 0.35f}, {0.1f, 1.2f, 3}, 54);
         view.Dolly({{0, 1.65f, 0}});
@@ -126,11 +126,13 @@ private:
 
     void Gesture(float time, const char* state) { timeline_.PlayState(time, *robot_.Get<Animator>(), state); }
 
-    void LineUp(Object& actor, Animator& animator, int turn) {
-        constexpr float kShoulderRoom = 0.8f;
+    /// Out of the next shot, to wait in front of the desk and wave at the end.
+    void LineUp(float time, Object& actor, Animator& animator, int turn) {
+        constexpr float kLeftEnd = -1.95f;
+        constexpr float kShoulderRoom = 0.76f;
         constexpr float kRipple = 0.12f;  // seconds from one wave to the next
-        const float x = (turn - 2.2f) * kShoulderRoom;
-        Put(kFarewellStart, actor, Standing({x, 0, 3.3f - 0.12f * x * x}, 180 + 16 * x));
+        const float x = kLeftEnd + turn * kShoulderRoom;
+        Put(time, actor, Standing({x, 0, 3.3f - 0.12f * x * x}, 180 + 16 * x));
         timeline_.PlayState(kFarewellStart + turn * kRipple, animator, party_piece::kWave);
     }
 
