@@ -42,8 +42,8 @@ struct Limb {
 constexpr Limb kTrunk[] = {
     {"Hips", Bottom, 4, 0.17f, -0.17f, 0.17f, 0},
     {"Spine", Top, 2, 0.17f, -0.12f, 0.22f, 20},
-    {"Chest", Top, 2, 0.175f, -0.12f, 0.23f, 20},
-    {"Head", Face, 1.5f, 0.175f, -0.04f, 0.34f, 35},
+    {"Chest", Top, 2, 0.175f, -0.12f, 0.3f, 20},  // up into the head: a stamp aimed at the neck must land
+    {"Head", Face, 1.5f, 0.175f, -0.07f, 0.34f, 35},
 };
 
 constexpr Limb kEachSide[] = {
