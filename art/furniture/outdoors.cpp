@@ -65,15 +65,6 @@ Mesh GroundRing(float innerRadius, float outerRadius, Color color) {
     return Lathe({{outerRadius, 0}, {innerRadius, 0}}, 32).Paint(color, kGlowing);
 }
 
-/// A rounded wing or fin whose chord lies along X.
-Mesh Fin(Vec3 root, Vec3 tip, float rootChord, float tipChord, float halfThickness) {
-    const Vec3 thickness = Normalized(glm::cross(kRight, tip - root)) * halfThickness;
-    return Box(Vec3(1), 0.55f, 2).Deform([&](Vec3 point) {
-        const float span = (point.y + 1) / 2;
-        return glm::mix(root, tip, span) + kRight * point.x * glm::mix(rootChord, tipChord, span) + thickness * point.z;
-    });
-}
-
 Mesh Fuselage() {
     const std::vector<Vec2> hull{{0, -10.5f},   {0.5f, -10.2f}, {1.1f, -8},    {1.75f, -5},    {1.95f, -2}, {1.95f, 5},
                                  {1.85f, 6.4f}, {1.5f, 7.7f},   {0.95f, 8.7f}, {0.45f, 9.15f}, {0, 9.3f}};
@@ -147,6 +138,14 @@ Mesh ControlTower() {
     tower.Add(Puck(3.3f, 2.6f, 0.8f, 0.3f, 14), kCoral, kSunlit, Move({0, 13.5f, 0}));
     tower.Add(Rod({0, 14, 0}, {0, 17, 0}, 0.1f), kWhite);
     return tower.mesh;
+}
+
+Mesh Fin(Vec3 root, Vec3 tip, float rootChord, float tipChord, float halfThickness) {
+    const Vec3 thickness = Normalized(glm::cross(kRight, tip - root)) * halfThickness;
+    return Box(Vec3(1), 0.55f, 2).Deform([&](Vec3 point) {
+        const float span = (point.y + 1) / 2;
+        return glm::mix(root, tip, span) + kRight * point.x * glm::mix(rootChord, tipChord, span) + thickness * point.z;
+    });
 }
 
 Mesh Airliner() {

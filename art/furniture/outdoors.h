@@ -15,6 +15,8 @@ Mesh Sky();
 Mesh Apron();
 /// 17 m tall.
 Mesh ControlTower();
+/// A rounded wing or fin whose chord lies along X. The chords are half lengths.
+Mesh Fin(Vec3 root, Vec3 tip, float rootChord, float tipChord, float halfThickness);
 /// 20 m long with its nose towards -X, for seeing from afar.
 Mesh Airliner();
 

@@ -114,6 +114,11 @@ Canvas FloorLight(const std::vector<Solid>& solids, Rect area) {
     });
 }
 
+/// For what is not textured.
+void DropUv(Vertex& vertex) {
+    vertex.uv = {};
+}
+
 /// Lifts what faces away from the sun, as the light that a bright room throws back would.
 void AddBounceLight(Vertex& vertex) {
     constexpr float kBounce = 0.36f;
@@ -219,22 +224,26 @@ Assembly Ceiling(Vec2 halfSize, float height) {
     return ceiling;
 }
 
-Model FinishRoom(Assembly room, Rect floor, Mesh outdoors, const RoomDetail& detail) {
+Model FinishInterior(Assembly room, const RoomDetail& detail) {
     constexpr float kFloorSlack = 0.05f;  // so that what merely stands on the floor is not black at its foot
     const Surroundings solids(room.shading, false);
     BakeOcclusion(
         room.mesh, [&](Vec3 point) { return std::min(solids(point), point.y + kFloorSlack); }, kRoomOcclusion);
     room.mesh.Edit(AddBounceLight);
-    for (Mesh* mesh : {&room.mesh, &outdoors})
-        mesh->Edit([](Vertex& vertex) { vertex.uv = {}; });  // nothing is textured
-
+    room.mesh.Edit(DropUv);
     if (detail.toleranceAt) room.mesh = Thinned(room.mesh, detail.toleranceAt);
 
     Model model;
     AddInterior(model, room, detail.squareSize);
+    AddObstacles(model, room.obstacles);
+    return model;
+}
+
+Model FinishRoom(const Assembly& room, Rect floor, Mesh outdoors, const RoomDetail& detail) {
+    Model model = FinishInterior(room, detail);
+    outdoors.Edit(DropUv);
     AddFloor(model, room.shading, floor);
     model.Add("Outdoors", std::move(outdoors), {.name = "Outdoors", .queue = kOutdoorsQueue});
-    AddObstacles(model, room.obstacles);
     return model;
 }
 

@@ -25,6 +25,8 @@ struct RoomDetail {
 
 /// Bakes the room's shade and lays a tiled floor under `floor` (X, Z). The model's nodes are "Interior", "Floor",
 /// "Outdoors", and "Obstacles", each of whose children is a box as large as its scale.
-Model FinishRoom(Assembly room, Rect floor, Mesh outdoors, const RoomDetail& detail = {});
+Model FinishRoom(const Assembly& room, Rect floor, Mesh outdoors, const RoomDetail& detail = {});
+/// Only "Interior" and "Obstacles", for a room that brings its own floor.
+Model FinishInterior(Assembly room, const RoomDetail& detail = {});
 
 }  // namespace art

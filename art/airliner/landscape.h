@@ -1,0 +1,15 @@
+// What lies far off. It is drawn with the "Landscape" shader, which fades it into the sky.
+#pragma once
+
+#include "art/kit/model.h"
+
+namespace art {
+
+Material LandscapeMaterial();
+
+/// About 5 m tall.
+Mesh Tree(int seed);
+/// Fields, woods, hills and clouds round an airfield whose ground lies at Y = 0. They leave a strip along Z clear.
+Mesh Countryside();
+
+}  // namespace art
