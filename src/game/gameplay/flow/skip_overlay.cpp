@@ -1,0 +1,40 @@
+#include "game/gameplay/flow/skip_overlay.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 kReferenceSize{1920, 1080};
+constexpr Vec2 kFromCorner{-32, 28};
+constexpr float kFontSize = 30;
+
+}  // namespace
+
+void SkipOverlay::Ensure(Object& owner, const Style& style, Callback<> onClick) {
+    if (skipCanvas && skipButton) return;
+    skipCanvas = owner.NewChild(style.canvasName);
+    auto& canvas = skipCanvas->Add<Canvas>(style.sortingOrder);
+    canvas.scaling = CanvasScaling::Match;
+    canvas.referenceSize = kReferenceSize;
+
+    Object& plate = NewElement(*skipCanvas, style.buttonName, Pinned(anchor::kBottomRight, kFromCorner, style.buttonSize));
+    plate.Add<UiImage>(Sprite(), Color{0.08f, 0.08f, 0.1f, style.opacity}).touchable = true;
+    skipButton = plate.Add<Button>();
+    skipButton->action = std::move(onClick);
+    skipButton->shortcut = Key::Return;
+    NewElement(plate, "Label").Add<Label>("SKIP >>", kFontSize, kWhite).bold = true;
+
+    if (!style.standsApart) return;
+    skipCanvas->Add<CanvasGroup>().ignoreParentGroups = true;
+    skipCanvas->SetLayerOfTree(Layer::Ui);
+}
+
+void SkipOverlay::SetVisible(bool visible) const {
+    if (skipCanvas) skipCanvas->SetActive(visible);
+}
+
+}  // namespace game
