@@ -25,10 +25,9 @@ constexpr HitShape kSkull{0.22f, 0, 0.14f};
 constexpr HitShape kLimb{0.11f, 0.45f, 0.14f};
 
 constexpr std::pair<HumanBone, HitShape> kRagdollBones[] = {
-    {Hips, kTrunk},         {Spine, kTrunk},       {Chest, kTrunk},       {Head, kSkull},
-    {LeftUpperArm, kLimb},  {LeftLowerArm, kLimb}, {RightUpperArm, kLimb}, {RightLowerArm, kLimb},
-    {LeftUpperLeg, kLimb},  {LeftLowerLeg, kLimb}, {LeftFoot, kLimb},     {RightUpperLeg, kLimb},
-    {RightLowerLeg, kLimb}, {RightFoot, kLimb},
+    {Hips, kTrunk},        {Spine, kTrunk},        {Chest, kTrunk},        {Head, kSkull},        {LeftUpperArm, kLimb},
+    {LeftLowerArm, kLimb}, {RightUpperArm, kLimb}, {RightLowerArm, kLimb}, {LeftUpperLeg, kLimb}, {LeftLowerLeg, kLimb},
+    {LeftFoot, kLimb},     {RightUpperLeg, kLimb}, {RightLowerLeg, kLimb}, {RightFoot, kLimb},
 };
 
 constexpr float kHipsMass = 4;

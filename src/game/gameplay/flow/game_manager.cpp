@@ -6,16 +6,27 @@
 
 #include "engine/animation/timeline.h"
 #include "engine/ui/controls/button.h"
+#include "game/ads/ads_manager.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/checkpoint/robot.h"
+#include "game/gameplay/flow/passenger_boarding_cutscene.h"
+#include "game/gameplay/flow/plane_departure_cutscene.h"
 #include "game/gameplay/player/first_person_controller.h"
 #include "game/outfits/passenger/cloth_manager.h"
 #include "game/ui/hud/ui_manager.h"
 
 namespace game {
+namespace {
+
+void ShowInterstitial() {
+    if (const auto ads = Ads_Manager::Instance()) ads->ShowInterstitial();
+}
+
+}  // namespace
 
 void GameManager::OnCreate() {
     instance = this;
+    ConfigureKillAreas();
     if (crowdManager) crowdManager->SetDynamicSpawningEnabled(!PlaneGameplayMode());
     if (uIManager) uIManager->ConfigurePlaneGameplay(PlaneGameplayMode());
     cutSceneObject->SetActive(false);
@@ -43,32 +54,76 @@ void GameManager::StartIntro() {
     SetSkipCutsceneButtonVisible(true);
 }
 
+void GameManager::OnUpdate() {
+    if (isGamePlaying) CheckPlaneLevelCompletion();
+}
+
 void GameManager::OnLateUpdate() {
     if (firstCutsceneRunning) intro.SuppressTinyRobotInFirstCutscene();
 }
 
 void GameManager::OnCutSceneComplete() {
-    EndIntro();
+    if (!secondCutsceneRunning && !thirdCutsceneRunning) EndIntro();
 }
 
 void GameManager::SkipCutscene() {
-    if (!firstCutsceneRunning && !cutSceneObject->IsActive()) return;
-    if (const Ref<Timeline> timeline = cutSceneObject->Get<Timeline>()) timeline->Stop();
-    EndIntro();
+    if (firstCutsceneRunning || cutSceneObject->IsActive()) {
+        if (const Ref<Timeline> timeline = cutSceneObject->Get<Timeline>()) timeline->Stop();
+        EndIntro();
+    } else if (passengerBoardingCutscene && passengerBoardingCutscene->IsPlaying()) {
+        ShowInterstitial();
+        passengerBoardingCutscene->CancelAndCompletePassengers();
+        OnPassengerBoardingCutsceneComplete();
+    } else if (planeDepartureCutscene && planeDepartureCutscene->IsPlaying()) {
+        ShowInterstitial();
+        planeDepartureCutscene->CancelAndComplete();
+        CompleteCutsceneSequence();
+    }
 }
 
 void GameManager::EndIntro() {
     firstCutsceneRunning = false;
     cutSceneObject->SetActive(false);
     intro.RestoreRobotAfterFirstCutscene();
-    CompleteCutsceneSequence();
+    StartPassengerBoardingCutscene();
+}
+
+// A cut-scene that is missing, or will not play, is passed over.
+void GameManager::StartPassengerBoardingCutscene() {
+    SuspendPlay();
+    secondCutsceneRunning = passengerBoardingCutscene && passengerBoardingCutscene->TryPlay(
+                                                             {this, &GameManager::OnPassengerBoardingCutsceneComplete});
+    if (!secondCutsceneRunning) return OnPassengerBoardingCutsceneComplete();
+    SetSkipCutsceneButtonVisible(true);
+    StartSequence(KeepSkipVisibleForBoardingCutscene());
+}
+
+Sequence GameManager::KeepSkipVisibleForBoardingCutscene() {
+    co_await NextFrame();
+    if (secondCutsceneRunning) SetSkipCutsceneButtonVisible(true);
+}
+
+void GameManager::OnPassengerBoardingCutsceneComplete() {
+    secondCutsceneRunning = false;
+    if (passengerBoardingCutscene) passengerBoardingCutscene->PlacePlayerInsidePlane(playerTransform);
+    StartPlaneDepartureCutscene();
+}
+
+void GameManager::StartPlaneDepartureCutscene() {
+    SuspendPlay();
+    thirdCutsceneRunning =
+        planeDepartureCutscene && planeDepartureCutscene->TryPlay({this, &GameManager::CompleteCutsceneSequence});
+    if (!thirdCutsceneRunning) return CompleteCutsceneSequence();
+    SetSkipCutsceneButtonVisible(false);  // it has its own
 }
 
 void GameManager::CompleteCutsceneSequence() {
+    thirdCutsceneRunning = false;
     BeginPlay();
 }
 
 void GameManager::Replay() {
+    if (passengerBoardingCutscene) passengerBoardingCutscene->CancelAndCompletePassengers();
     if (const Ref<Object> airport = World::Current().FindObject("AirportEnv", Among::All)) airport->SetActive(false);
     BeginPlay();
 }
@@ -82,11 +137,13 @@ void GameManager::SuspendPlay() {
 
 void GameManager::BeginPlay() {
     SetSkipCutsceneButtonVisible(false);
+    if (passengerBoardingCutscene) passengerBoardingCutscene->PlacePlayerInsidePlane(playerTransform);
     gamePlayItems->SetActive(true);
     playerTransform->SetActive(true);
     if (!PlaneGameplayMode()) crowdManager->StartCrowd();
     uIManager->ShowUI();
     isGamePlaying = true;
+    EnablePlaneGameplayPhysics();
 }
 
 void GameManager::SetSkipCutsceneButtonVisible(bool visible) {

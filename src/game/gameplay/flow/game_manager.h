@@ -10,6 +10,8 @@ namespace game {
 
 class ClothManager;
 class Dashboard;
+class PassengerBoardingCutscene;
+class PlaneDepartureCutscene;
 class UIManager;
 namespace Vellmar {
 class CrowdManager;
@@ -17,7 +19,7 @@ class Robot;
 }  // namespace Vellmar
 
 /// Starts the gameplay scene, through its cut-scenes the first time and straight into play after that, and is where
-/// everything in the scene finds everything else.
+/// everything in the scene finds everything else. game_manager_aircraft.cpp holds how the aircraft is won and lost.
 class GameManager final : public Component, public Singleton<GameManager> {
 public:
     GameManager() : Component(WakeOrder::Early) {}
@@ -28,6 +30,10 @@ public:
     Ref<Object> cutSceneObject;               ///< the intro, with its timeline
     Ref<Object> gamePlayItems;                ///< off while a cut-scene plays
     Ref<Vellmar::CrowdManager> crowdManager;  ///< optional in the aircraft
+
+    Ref<PassengerBoardingCutscene> passengerBoardingCutscene;  ///< with one, the scene is the aircraft
+    Ref<PlaneDepartureCutscene> planeDepartureCutscene;
+    int passengersRequiredForLevelComplete = 8;
 
     Ref<Vellmar::Robot> robot;
     Ref<game::Dashboard> dashboard;
@@ -55,13 +61,15 @@ public:
     Ref<Vellmar::SoundManager> SoundManager() const { return soundManager; }
     Ref<game::ClothManager> ClothManager() const;
     Ref<Object> GetMissile(int index) const { return At(missiles, index); }
-    bool PlaneGameplayMode() const { return false; }
+    bool PlaneGameplayMode() const;
 
     void SubtitleShow(const std::string& subtitle, float time) const;
     /// The end of the intro.
     void OnCutSceneComplete();
     void SkipCutscene();
     void PlayerDefaultLookAt() const;
+    /// Ends play, if it runs, with the level-failed panel.
+    void FailPlaneGameplay();
     /// The next gameplay scene starts in play.
     static void PreparePlaneGameplayRestart();
 
@@ -78,18 +86,32 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnLateUpdate() override;
 
     void StartIntro();
     void EndIntro();
+    void StartPassengerBoardingCutscene();
+    Sequence KeepSkipVisibleForBoardingCutscene();
+    void OnPassengerBoardingCutsceneComplete();
+    void StartPlaneDepartureCutscene();
     void Replay();
     void CompleteCutsceneSequence();
     void SuspendPlay();
     void BeginPlay();
     void SetSkipCutsceneButtonVisible(bool visible);
 
+    // game_manager_aircraft.cpp
+    static void ConfigureKillAreas();
+    void EnablePlaneGameplayPhysics();
+    void CheckPlaneLevelCompletion();
+
     IntroPresentation intro;
     bool firstCutsceneRunning = false;
+    bool secondCutsceneRunning = false;  ///< boarding
+    bool thirdCutsceneRunning = false;   ///< departure
+    std::vector<Ref<Object>> trackedPlanePassengers;
+    bool levelCompleteShown = false;
 };
 
 // Short ways to what the scene may or may not have.

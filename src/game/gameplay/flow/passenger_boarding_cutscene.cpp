@@ -101,8 +101,9 @@ bool PassengerBoardingCutscene::ReplaceLegacyPassengersWithCharSet() {
 
     for (int i = 0; i < kCharacters; ++i) {
         const TarnwickSeatController& model = *At(passengers, i);
-        At(characters, i)->ConfigureForBoarding(model.BoardingEntrance(), model.BoardingAisle(), model.SitPoint(),
-                                                model.SeatTrigger(), model.BoardingAnimatorController());
+        At(characters, i)
+            ->ConfigureForBoarding(model.BoardingEntrance(), model.BoardingAisle(), model.SitPoint(),
+                                   model.SeatTrigger(), model.BoardingAnimatorController());
     }
     for (const Passenger& model : passengers)
         if (model && std::find(characters.begin(), characters.end(), model) == characters.end())
@@ -148,10 +149,8 @@ void PassengerBoardingCutscene::FrameShots(const TarnwickSeatController& referen
         Vec3 target;  ///< on the floor
     };
     const Framing framings[] = {
-        {centre, {5, 3.5f, -5}, centre},
-        {Lerp(centre, entrance, 0.45f), {-4, 2.2f, -4}, entrance},
-        {entrance, {2.8f, 2.6f, -3}, entrance},
-        {aisle, {-1.5f, 1.25f, -3}, aisle},
+        {centre, {5, 3.5f, -5}, centre},        {Lerp(centre, entrance, 0.45f), {-4, 2.2f, -4}, entrance},
+        {entrance, {2.8f, 2.6f, -3}, entrance}, {aisle, {-1.5f, 1.25f, -3}, aisle},
         {seats, {0, 1.2f, 3.1f}, seats},
     };
     if (cameraShots.size() < std::size(framings)) return;
@@ -189,7 +188,8 @@ void PassengerBoardingCutscene::ApplyCameraPose(float t) const {
 }
 
 bool PassengerBoardingCutscene::IsEverybodySeated() const {
-    return std::all_of(passengers.begin(), passengers.end(), [](const Passenger& one) { return !one || one->IsSeated(); });
+    return std::all_of(passengers.begin(), passengers.end(),
+                       [](const Passenger& one) { return !one || one->IsSeated(); });
 }
 
 Callback<> PassengerBoardingCutscene::Finish() {

@@ -1,5 +1,6 @@
 #include "game/gameplay/flow/skip_overlay.h"
 
+#include "engine/input/pointer_freer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
@@ -17,20 +18,22 @@ constexpr float kFontSize = 30;
 void SkipOverlay::Ensure(Object& owner, const Style& style, Callback<> onClick) {
     if (skipCanvas && skipButton) return;
     skipCanvas = owner.NewChild(style.canvasName);
+    skipCanvas->Add<PointerFreer>();
     auto& canvas = skipCanvas->Add<Canvas>(style.sortingOrder);
     canvas.scaling = CanvasScaling::Match;
     canvas.referenceSize = kReferenceSize;
 
-    Object& plate = NewElement(*skipCanvas, style.buttonName, Pinned(anchor::kBottomRight, kFromCorner, style.buttonSize));
+    Object& plate =
+        NewElement(*skipCanvas, style.buttonName, Pinned(anchor::kBottomRight, kFromCorner, style.buttonSize));
     plate.Add<UiImage>(Sprite(), Color{0.08f, 0.08f, 0.1f, style.opacity}).touchable = true;
     skipButton = plate.Add<Button>();
     skipButton->action = std::move(onClick);
-    skipButton->shortcut = Key::Return;
+    skipButton->shortcut = Key::Enter;
     NewElement(plate, "Label").Add<Label>("SKIP >>", kFontSize, kWhite).bold = true;
 
     if (!style.standsApart) return;
     skipCanvas->Add<CanvasGroup>().ignoreParentGroups = true;
-    skipCanvas->SetLayerOfTree(Layer::Ui);
+    skipCanvas->SetLayerOfTree(Layer::UI);
 }
 
 void SkipOverlay::SetVisible(bool visible) const {

@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "game/gameplay/cabin/passenger_carry_interaction.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/flow/game_manager.h"
 #include "game/gameplay/items/dashboard.h"
@@ -75,11 +76,17 @@ void InteractableItem::OnPickItem() {
     StopSequence(afterThrow);
 }
 
+Ref<PassengerCarryInteraction> InteractableItem::Passenger() const {
+    return GetObject().Get<PassengerCarryInteraction>();
+}
+
 void InteractableItem::DisabelRigidbody() {
+    if (const auto passenger = Passenger()) return passenger->BeginCarry();
     SetFree(*_rigidbody, false);
 }
 
 void InteractableItem::EnableRigidbody(Vec3 forword) {
+    if (const auto passenger = Passenger()) return passenger->PrepareThrow(forword * throwForce);
     SetFree(*_rigidbody, true);
     _rigidbody->AddForce(forword * throwForce);
 }
@@ -106,6 +113,7 @@ void InteractableItem::OnUseItem() {
 }
 
 void InteractableItem::OnThrowItem() {
+    if (const auto passenger = Passenger()) return passenger->ReleaseAfterThrow();
     isCollided = false;
     if (isOutfitItem && InAircraft()) {
         StopSequence(afterThrow);
@@ -147,7 +155,7 @@ void InteractableItem::MoveToTray() {
 }
 
 void InteractableItem::OnTriggerEnter(Collider& other) {
-    if (isBoothItem) return;
+    if (isBoothItem || Passenger()) return;
     if (other.GetObject().Tag() == tags::kGround && !countDown && !_rigidbody->IsKinematic()) OnThrowItem();
     const Ref<OnHit> part = other.GetObject().Get<OnHit>();
     if (!part) return;

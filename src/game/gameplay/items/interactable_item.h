@@ -12,7 +12,8 @@ namespace game {
 
 namespace Vellmar {
 class OnHit;
-}
+class PassengerCarryInteraction;
+}  // namespace Vellmar
 
 /// Anything that the player can look at and handle. It sits on the object of its outer, trigger collider.
 /// What kind of thing it is follows from the flags that the scene sets.
@@ -79,6 +80,9 @@ public:
     void SetCollidersEnabled(bool enabled);
     /// Moves every renderer that it shows to a layer.
     void SetRenderLayer(Layer layer);
+
+    /// Set when the item is a passenger's body, which sees to its own physics.
+    Ref<PassengerCarryInteraction> Passenger() const;
 
     int GetPrice() const { return itemPrice; }
     int GetSellPrice() const { return sellPrice; }

@@ -124,6 +124,8 @@ public:
     void OnHitReaction(Ref<OnHit> onHitBone, Vec3 hitDiraction);
     void OnHitCollision(const Collision& collision, OutfitType outfitType);
     void CollisionDetectState(bool state) { detectCollision = state; }
+    /// Drops a flinch, a fall or a get-up wherever it has got to. It is left passive, with every joint closed.
+    void EndHitReaction();
     void ResetHitTransition();
     void AnimationEvent_OnPunch();
 

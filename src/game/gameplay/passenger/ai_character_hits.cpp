@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "game/gameplay/cabin/seat_controller.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/flow/game_manager.h"
 #include "game/gameplay/passenger/ai_character.h"
@@ -32,9 +33,21 @@ constexpr float kFaceDownPitch = 180;   ///< the hips' pitch is above this when 
 /// False when the blow cannot reach it.
 bool AiCharacter::WakeToHit() {
     if (airborne || !IsEnabled()) return false;
-    hitFromPassiveSeat = hitFromPassiveSeat || passiveSeatedCharacter;
-    passiveSeatedCharacter = false;
+    if (std::exchange(passiveSeatedCharacter, false)) {
+        hitFromPassiveSeat = true;
+        // Someone else has been moving it, and it would snap back to where the proxy was left.
+        if (navMeshAgent) navMeshAgent->GetObject().SetWorldPose(GetObject().WorldPose());
+    }
+    if (const auto seat = GetObject().Get<TarnwickSeatController>()) seat->NotifyPassengerHit();
     return true;
+}
+
+void AiCharacter::EndHitReaction() {
+    RegDollState(false);
+    reeling = boneAllignmnet = detectCollision = false;
+    for (std::size_t i = 0; i < std::min(allBones.size(), _idlePose.Size()); ++i)
+        if (allBones[i] && allBones[i]->Get<Rigidbody>()) allBones[i]->SetLocalPose(_idlePose[i]);
+    ConfigureAsSeatedPassenger(animator);
 }
 
 void AiCharacter::GoLimp() {

@@ -3,6 +3,8 @@
 
 #include "engine/input/touch_controls.h"
 #include "engine/render/camera.h"
+#include "game/gameplay/cabin/aircraft_door.h"
+#include "game/gameplay/cabin/passenger_carry_interaction.h"
 #include "game/gameplay/flow/game_manager.h"
 #include "game/gameplay/items/interactable_item.h"
 #include "game/gameplay/items/outline.h"
@@ -23,12 +25,35 @@ void PlayerDetection::OnStart() {
 
 void PlayerDetection::OnUpdate() {
     if (_isEnabled && handIsFill) {
+        uiManager->SetAircraftDoorTarget({});
         MoveItemIntoHand();
     } else if (_isEnabled && !Look()) {
-        return;
+        return RefreshCharacterInteractionButtons();
     }
+    RefreshCharacterInteractionButtons();
     ReadKeys();
     CoolDown();
+}
+
+void PlayerDetection::OnDisable() {
+    if (!uiManager) return;
+    uiManager->SetAircraftDoorTarget({});
+    uiManager->SetCharacterInteractionButtons(this, false, false);
+}
+
+bool PlayerDetection::IsCarryingPassenger() const {
+    return equipedIntrectableItem && equipedIntrectableItem->Passenger();
+}
+
+/// With a passenger in the arms, its own throw button is the only thing to do with the hand.
+void PlayerDetection::RefreshCharacterInteractionButtons() {
+    if (!uiManager) return;
+    const bool carrying = IsCarryingPassenger();
+    const bool canPick = currentPassengerCarryTarget && currentPassengerCarryTarget->CanPickUp();
+    uiManager->SetCharacterInteractionButtons(this, canPick, carrying);
+    if (!carrying) return;
+    uiManager->SetThrowButtonState(false);
+    uiManager->SetGrabButtonState(false);
 }
 
 void PlayerDetection::ReadKeys() {
@@ -74,6 +99,9 @@ bool PlayerDetection::IsLookingAt(const Object& object) const {
 bool PlayerDetection::Look() {
     currentOnHit = {};
     const std::optional<RaycastHit> hit = CastLookRay();
+    const Ref<AircraftDoor> door = hit ? DoorAt(*hit->object) : nullptr;
+    uiManager->SetAircraftDoorTarget(door);
+    currentPassengerCarryTarget = hit ? hit->object->GetInParents<PassengerCarryInteraction>() : nullptr;
     if (!hit) {
         LookAtNothing();
         return true;
@@ -84,7 +112,9 @@ bool PlayerDetection::Look() {
     const Ref<InteractableItem> item = tagged ? object.Get<InteractableItem>() : nullptr;
     if (currentOutline && currentOutline != (item ? object.Get<Outline>() : nullptr)) ClearCurrentInteractableFocus();
 
-    if (const auto garment = object.GetInParents<OutfitRaycastTarget>()) {
+    if (door) {
+        LookAtDoor();
+    } else if (const auto garment = object.GetInParents<OutfitRaycastTarget>()) {
         RemoveOutlinePreview();
         SelectOutfitRaycastTarget(garment);
     } else if (tagged) {
@@ -100,6 +130,11 @@ bool PlayerDetection::Look() {
 void PlayerDetection::LookAtNothing() {
     ClearCurrentInteractableFocus();
     OfferOnlyTheHeldItem();
+}
+
+void PlayerDetection::LookAtDoor() {
+    LookAtNothing();
+    uiManager->SetPlayerSellTextState(false);
 }
 
 void PlayerDetection::LookAtScenery() {

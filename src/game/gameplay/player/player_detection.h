@@ -24,6 +24,7 @@ class AiCharacter;
 class ColliderDetector;
 class HandsAnimationController;
 class OnHit;
+class PassengerCarryInteraction;
 
 /// One tool, as it is held.
 struct WeaponObject {
@@ -70,6 +71,9 @@ public:
     void OnEquipInput();
     void OnUseInput();
     void OnThrowInput();
+    /// Takes the passenger under the crosshair into the hand, in place of whatever is there.
+    void PickTargetCharacter();
+    void ThrowCarriedCharacter();
     void SetBulletIndex(int index);
     void TrumpetDetection();
 
@@ -87,6 +91,7 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnDisable() override;
 
     // player_detection.cpp
     Ray CrosshairRay() const;
@@ -95,6 +100,9 @@ private:
     bool Look();
     void LookAtNothing();
     void LookAtScenery();
+    void LookAtDoor();
+    void RefreshCharacterInteractionButtons();
+    bool IsCarryingPassenger() const;
     bool LookAtItem(Ref<InteractableItem> item);
     void OfferItem(InteractableItem& item);
     void LookAtBodyPart(OnHit& part);
@@ -124,6 +132,7 @@ private:
     void Wear();
     void EmptyHand();
     void Throw();
+    LayerMask Walls() const;
     Vec3 ThrowOrigin() const;
 
     // player_detection_hits.cpp
@@ -140,6 +149,7 @@ private:
     Ref<OnHit> currentOnHit;
     Ref<OutfitRaycastTarget> currentOutfitTarget;
     Ref<Outfit> currentSelectedOutfit;
+    Ref<PassengerCarryInteraction> currentPassengerCarryTarget;
     bool m_isOutFit = false;  ///< a garment that can come off, or a place where the held one can go
 
     // In the hand.

@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "game/gameplay/cabin/passenger_carry_interaction.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/flow/game_manager.h"
 #include "game/gameplay/items/interactable_item.h"
@@ -19,9 +20,28 @@
 namespace game::Vellmar {
 
 void PlayerDetection::OnEquipInput() {
-    if (!uiManager->GrabButtonState() || handIsFill) return;
+    if (!uiManager->GrabButtonState() || handIsFill || IsCarryingPassenger()) return;
     if (m_isOutFit && !StripGarment()) return uiManager->SetGrabButtonState(false);
     if (currentIntrectableItem) TakeItem();
+}
+
+void PlayerDetection::PickTargetCharacter() {
+    const Ref<PassengerCarryInteraction> target = std::exchange(currentPassengerCarryTarget, {});
+    if (!target || !target->CanPickUp() || handIsFill || IsCarryingPassenger()) return;
+    const std::optional<RaycastHit> hit = CastLookRay();
+    if (hit && hit->object->GetInParents<PassengerCarryInteraction>() == target) {
+        LookAtNothing();
+        PlaySound(SoundEffect::Swing);
+        TakeIntoHand(*target->CarryItem());
+    }
+    RefreshCharacterInteractionButtons();
+}
+
+void PlayerDetection::ThrowCarriedCharacter() {
+    if (!IsCarryingPassenger()) return;
+    Throw();
+    currentPassengerCarryTarget = {};
+    RefreshCharacterInteractionButtons();
 }
 
 /// False when the grab has come to nothing.
@@ -218,7 +238,11 @@ void PlayerDetection::Throw() {
     Object& object = item.GetObject();
     object.SetParent({});
     object.SetLocalScale(item.normalScale);
-    object.SetPosition(ThrowOrigin());
+    if (const auto passenger = item.Passenger()) {
+        passenger->PlaceForThrow(ThrowOrigin(), _camera->GetObject().Position(), Walls());
+    } else {
+        object.SetPosition(ThrowOrigin());
+    }
     item.EnableRigidbody(throwItemTransform->Forward());
     item.SetCollidersEnabled(true);
     if (!item.isExplosive || item.destroyOnThrow) item.OnThrowItem();
@@ -230,14 +254,17 @@ void PlayerDetection::Throw() {
     LogInfo("Throw Pressed");
 }
 
+LayerMask PlayerDetection::Walls() const {
+    return _interactMask.Without({layers::kPassenger});
+}
+
 /// The throw point, or short of the wall if the player stands so close that it is in or beyond one.
 Vec3 PlayerDetection::ThrowOrigin() const {
     constexpr float kClearance = 0.2f;
     const Vec3 eye = _camera->GetObject().Position();
     const Vec3 reach = throwItemTransform->Position() - eye;
     const Ray ray{eye, Normalized(reach)};
-    const auto wall =
-        Service<Physics>().Raycast(ray, glm::length(reach) + kClearance, _interactMask.Without({layers::kPassenger}));
+    const auto wall = Service<Physics>().Raycast(ray, glm::length(reach) + kClearance, Walls());
     return wall ? ray.At(wall->distance - kClearance) : eye + reach;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "game/gameplay/cabin/passenger_carry_interaction.h"
 #include "game/gameplay/flow/game_manager.h"
 #include "game/gameplay/passenger/ai_character.h"
 #include "game/gameplay/passenger/on_hit.h"
@@ -44,6 +45,8 @@ void PassengerOutfitInteraction::OnCreate() {
     outfitSystem = GetObject().Get<OutfitSystem>();
     owner = GetObject().Get<AiCharacter>();
     EnsureBodyPickTarget();
+    carryInteraction = GetObject().GetOrAdd<PassengerCarryInteraction>();
+    carryInteraction->Configure();
 }
 
 void PassengerOutfitInteraction::OnEnable() {
@@ -98,6 +101,7 @@ void PassengerOutfitInteraction::RebuildTargets() {
     const bool bare = !HasRemovableOutfits();
     if (bare) FitBodyPickCollider();
     bodyPickTarget->SetActive(bare);
+    carryInteraction->OnCollidersChanged();
 }
 
 void PassengerOutfitInteraction::ClearTargets() {

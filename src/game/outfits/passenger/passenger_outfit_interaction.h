@@ -10,6 +10,9 @@ namespace game {
 
 class ClothManager;
 class PassengerOutfitInteraction;
+namespace Vellmar {
+class PassengerCarryInteraction;
+}
 
 /// On a pick-up: which passenger keeps it.
 class PassengerOutfitItemState final : public Component {
@@ -64,6 +67,7 @@ private:
     std::set<OutfitType> strippedSlots;
     Ref<OutfitSystem> outfitSystem;
     Ref<AiCharacter> owner;
+    Ref<PassengerCarryInteraction> carryInteraction;
     Ref<Object> bodyPickTarget;
     Ref<BoxCollider> bodyPickCollider;
     SequenceId pendingRebuild{};

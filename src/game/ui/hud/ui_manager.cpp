@@ -39,6 +39,7 @@ void UIManager::OnStart() {
     SetSlapButtonState(true);
     ShowCash();
     subtitleTypingText->onCompleteAction = {this, &UIManager::OnCompleteSubtitle};
+    BindAircraftButtons();
     BuildBulletPanel();
     SetBulletSelectionBtnState(false);
     Get1000CashEnable();
@@ -108,11 +109,13 @@ void UIManager::ShowFailure() const {
 
 void UIManager::ShowLevelFailedPanel() {
     ShowFailure();
+    SuppressAircraftButtons();
 }
 
 void UIManager::ShowLevelCompletePanel() {
     if (!levelCompletePanel) levelCompletePanel = World::Current().FindObject("LevelComplete", Among::All);
     if (levelCompletePanel) levelCompletePanel->SetActive(true);
+    SuppressAircraftButtons();
 }
 
 void UIManager::SubtitleShow(const std::string& subtitle, float time) {

@@ -17,12 +17,17 @@ class UiImage;
 
 namespace game {
 
+class AircraftDoor;
 class TypingText;
+namespace Vellmar {
+class PlayerDetection;
+}
 
 /// The gameplay HUD, on an object with a `CanvasGroup`. The states of its action buttons are also the gate of every
 /// player action: what is not lit does not happen.
 ///
-/// ui_manager_buttons.cpp holds the action buttons, ui_manager.cpp the counters, messages and panels.
+/// ui_manager_buttons.cpp holds the action buttons, `_aircraft` those for the door and for carrying, and
+/// ui_manager.cpp the counters, messages and panels.
 class UIManager final : public Component {
 public:
     // Action buttons; a missing one is skipped. Wear and sell take the use button's place.
@@ -88,6 +93,16 @@ public:
     void ShowUI();
     void HideUI();
 
+    /// The door under the crosshair, or none.
+    void SetAircraftDoorTarget(Ref<AircraftDoor> door);
+    /// Throwing wins over picking.
+    void SetCharacterInteractionButtons(Ref<PlayerDetection> receiver, bool showPick, bool showThrow);
+    // Once a level-end panel is up, these do nothing.
+    void OnOpenAircraftDoor();
+    void OnCloseAircraftDoor();
+    void OnPickCharacterButton() const;
+    void OnThrowCharacterButton() const;
+
     /// Adds to the saved cash, which may go below zero.
     void UpdateCash(int newCash) const;
     void LevelNumberUpdate(unsigned levelNumber) const;
@@ -128,6 +143,10 @@ private:
     void BuildBulletPanel();
     void MarkSelectedBullet(int index) const;
 
+    void BindAircraftButtons();
+    void RefreshAircraftButtons() const;
+    void SuppressAircraftButtons();
+
     void ShowCash() const;
     void ShowFailure() const;
     void ShowLoading(float progress) const;
@@ -142,6 +161,12 @@ private:
     bool throwButtonState = true;
     bool playerSellTextState = false;
     std::vector<Ref<Button>> m_bulletsList;
+
+    Ref<AircraftDoor> currentAircraftDoor;
+    Ref<PlayerDetection> characterButtonReceiver;
+    bool requestedPickCharacterButton = false;
+    bool requestedThrowCharacterButton = false;
+    bool planeInteractionButtonsSuppressed = false;
 
     int hitCount = 0;
     int healthCurrentValue = 0;

@@ -60,6 +60,7 @@ void UIManager::ShowUI() {
 }
 
 void UIManager::HideUI() {
+    SetAircraftDoorTarget({});
     GetObject().Get<CanvasGroup>()->SetAlpha(0);
 }
 
