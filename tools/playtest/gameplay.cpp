@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/label.h"
+#include "game/gameplay/cabin/seat_controller.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/flow/game_manager.h"
 #include "game/gameplay/flow/game_mode.h"
@@ -44,6 +45,11 @@ bool IsUp(Ref<Object> panel) {
     return panel && panel->IsActive();
 }
 
+bool IsSeated(Ref<AiCharacter> passenger) {
+    const auto seat = passenger->GetObject().Get<TarnwickSeatController>();
+    return seat && seat->IsSeated();
+}
+
 Json Garments(const AiCharacter& passenger) {
     Json garments = Json::object();
     for (const OutfitSystem::Slot& slot : passenger.GetObject().Get<OutfitSystem>()->Outfits())
@@ -59,7 +65,7 @@ Json Describe(Ref<AiCharacter> passenger) {
             {"state", At(kStateNames, passenger->CurrentState())},
             {"hips", Rounded(passenger->Hips->Position())},
             {"stamped", passenger->isStamped},
-            {"seated", passenger->passiveSeatedCharacter},
+            {"seated", IsSeated(passenger)},
             {"marks", passenger->MarkCount()},
             {"garments", Garments(*passenger)}};
 }
@@ -71,7 +77,7 @@ Json AllPassengers(Session& /*session*/) {
 }
 
 Json Seated(Session& /*session*/) {
-    return std::ranges::count_if(Passengers(), [](const auto& passenger) { return passenger->passiveSeatedCharacter; });
+    return std::ranges::count_if(Passengers(), IsSeated);
 }
 
 Json Held(Session& /*session*/) {

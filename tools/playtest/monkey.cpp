@@ -3,6 +3,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
+#include "game/gameplay/cabin/passenger_carry_interaction.h"
 #include "game/gameplay/items/interactable_item.h"
 #include "game/gameplay/passenger/on_hit.h"
 #include "game/layers.h"
@@ -57,7 +58,8 @@ private:
     }
 
     void ChooseErrand() {
-        const auto items = World::Current().FindComponents<game::InteractableItem>();
+        auto items = World::Current().FindComponents<game::InteractableItem>();
+        std::erase_if(items, [](const auto& item) { return static_cast<bool>(item->Passenger()); });
         const auto passengers = Passengers();
         forItem_ = passengers.empty() || dice_.Chance(kItemShare);
         target_ = {};

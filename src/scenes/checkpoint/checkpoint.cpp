@@ -5,12 +5,14 @@
 #include "game/gameplay/checkpoint/collider_events.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/checkpoint/robot.h"
+#include "game/ui/hud/ui_manager.h"
 #include "scenes/checkpoint/hall.h"
 #include "scenes/checkpoint/intro.h"
 #include "scenes/common/sounds.h"
 #include "scenes/common/voices.h"
 #include "scenes/gameplay.h"
 #include "scenes/items/stamps.h"
+#include "scenes/passenger/crowd_voices.h"
 #include "scenes/passenger/passenger.h"
 
 namespace scenes {
@@ -18,44 +20,8 @@ namespace {
 
 constexpr float kFieldOfView = 55;
 
-using NamedList = std::pair<std::string_view, VoiceList CrowdManager::*>;
-
-constexpr NamedList kPassengerLists[] = {
-    {"accept", &CrowdManager::acceptVoiceOvers},
-    {"reject", &CrowdManager::rejectVoiceOvers},
-    {"friendly", &CrowdManager::friendlyVoiceOvers},
-    {"punch", &CrowdManager::punchVoiceOvers},
-    {"grabTop", &CrowdManager::grabTopVoiceOvers},
-    {"wearTop", &CrowdManager::wearTopVoiceOvers},
-    {"grabBottom", &CrowdManager::grabBottomVoiceOvers},
-    {"wearBottom", &CrowdManager::wearBottomVoiceOvers},
-    {"grabHat", &CrowdManager::grabHatVoiceOvers},
-    {"wearHat", &CrowdManager::wearHatVoiceOvers},
-    {"grabFace", &CrowdManager::grabFaceVoiceOvers},
-    {"wearFace", &CrowdManager::wearFaceVoiceOvers},
-    {"grabFeet", &CrowdManager::grabFeetVoiceOvers},
-    {"wearFeet", &CrowdManager::wearFeetVoiceOvers},
-    {"grabHairs", &CrowdManager::grabHairsVoiceOvers},
-    {"wearHairs", &CrowdManager::wearHairsVoiceOvers},
-    {"noise", &CrowdManager::noiseVoiceOvers},
-    {"missileSit", &CrowdManager::missileSitVoiceOver},
-    {"missileLaunch", &CrowdManager::missileLaunchVoiceOver},
-    {"missileLand", &CrowdManager::missileLandVoiceOver},
-};
-
-constexpr NamedList kRobotLists[] = {
-    {"noiseRobot", &CrowdManager::noiseRobotVoiceOvers},
-    {"missileLandRobot", &CrowdManager::missileLandRobotVoiceOver},
-};
-
-void LoadLines(CrowdManager& crowd, const VoiceScript& script, std::span<const NamedList> lists) {
-    for (const auto& [name, list] : lists) crowd.*list = script.Lines<VoiceOverInfo>(name);
-}
-
-CrowdManager& AddQueue(Gameplay& gameplay, const Hall& hall, const VoiceScript& robotLines) {
-    Object& object = gameplay.world.NewObject("Queue");
-    AddVoiceSource(object);
-    auto& crowd = object.Add<CrowdManager>();
+CrowdManager& AddQueue(Gameplay& gameplay, const Hall& hall) {
+    CrowdManager& crowd = AddCrowdVoices(gameplay.world.NewObject("Queue"));
     crowd.spawnPointTransform = hall.spawnPoint;
     crowd.lineStopPointTransform = hall.lineStopPoint;
     crowd.checkingTurnPointTransform = hall.checkingTurnPoint;
@@ -66,8 +32,6 @@ CrowdManager& AddQueue(Gameplay& gameplay, const Hall& hall, const VoiceScript& 
     crowd.leavePointTransform = hall.leavePoint;
     crowd.characterPrefab = NewPassengerTemplate(gameplay.world, gameplay.officer.walker.eye);
     crowd.vornObjects = gameplay.wardrobe.presets;
-    LoadLines(crowd, VoiceScript("passenger"), kPassengerLists);
-    LoadLines(crowd, robotLines, kRobotLists);
     return crowd;
 }
 
@@ -96,9 +60,10 @@ void BuildCheckpoint(World& world) {
     gameplay.officer.walker.controller.fov = kFieldOfView;
     gameplay.officer.walker.eye.LookAt(hall.defaultLookTarget->Position());
     manager.playerDefaultLookAt = hall.defaultLookTarget;
+    manager.uIManager->pickCharacterButton = manager.uIManager->throwCharacterButton = {};  // nobody is carried here
 
     const VoiceScript robotLines("robot");
-    manager.crowdManager = AddQueue(gameplay, hall, robotLines);
+    manager.crowdManager = AddQueue(gameplay, hall);
     manager.robot = AddRobotRules(hall, robotLines);
     AddDoorRules(*hall.loungeDoor);
 

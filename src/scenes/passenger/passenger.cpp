@@ -172,11 +172,15 @@ Object& AddExtra(Object& parent, const Wardrobe& wardrobe, std::string_view look
     return root;
 }
 
+void AddHeadSpots(Object& root) {
+    for (const HeadSpot& spot : kHeadSpots) AddHeadSpot(root.Require("Head"), spot);
+}
+
 void AddRagdoll(Object& root) {
     for (const Limb& limb : kTrunk) AddLimb(root.Require(limb.bone), limb);
     for (const std::string_view side : {"Left", "Right"})
         for (const Limb& limb : kEachSide) AddLimb(root.Require(fmt::format("{}{}", side, limb.bone)), limb);
-    for (const HeadSpot& spot : kHeadSpots) AddHeadSpot(root.Require("Head"), spot);
+    AddHeadSpots(root);
 }
 
 AiCharacter& AddPassengerRules(Object& root, Object& viewer) {

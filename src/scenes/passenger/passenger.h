@@ -17,7 +17,10 @@ Object& AddExtra(Object& parent, const Wardrobe& wardrobe, std::string_view look
 /// included: see `AddRagdoll`.
 AiCharacter& AddPassengerRules(Object& root, Object& viewer);
 
-/// A body, a collider and a hit receiver on each main bone, and the places on the head where things can be put on.
+/// The places on the head where things can be put on.
+void AddHeadSpots(Object& root);
+
+/// A body, a collider and a hit receiver on each main bone, and the head spots.
 void AddRagdoll(Object& root);
 
 /// The whole checkpoint passenger, inactive, for the queue to copy.

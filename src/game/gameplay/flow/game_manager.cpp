@@ -6,7 +6,6 @@
 
 #include "engine/animation/timeline.h"
 #include "engine/ui/controls/button.h"
-#include "game/ads/ads_manager.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/checkpoint/robot.h"
 #include "game/gameplay/flow/passenger_boarding_cutscene.h"
@@ -16,13 +15,6 @@
 #include "game/ui/hud/ui_manager.h"
 
 namespace game {
-namespace {
-
-void ShowInterstitial() {
-    if (const auto ads = Ads_Manager::Instance()) ads->ShowInterstitial();
-}
-
-}  // namespace
 
 void GameManager::OnCreate() {
     instance = this;
@@ -71,11 +63,9 @@ void GameManager::SkipCutscene() {
         if (const Ref<Timeline> timeline = cutSceneObject->Get<Timeline>()) timeline->Stop();
         EndIntro();
     } else if (passengerBoardingCutscene && passengerBoardingCutscene->IsPlaying()) {
-        ShowInterstitial();
         passengerBoardingCutscene->CancelAndCompletePassengers();
         OnPassengerBoardingCutsceneComplete();
     } else if (planeDepartureCutscene && planeDepartureCutscene->IsPlaying()) {
-        ShowInterstitial();
         planeDepartureCutscene->CancelAndComplete();
         CompleteCutsceneSequence();
     }

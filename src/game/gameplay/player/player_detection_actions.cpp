@@ -246,7 +246,7 @@ void PlayerDetection::Throw() {
     item.EnableRigidbody(throwItemTransform->Forward());
     item.SetCollidersEnabled(true);
     if (!item.isExplosive || item.destroyOnThrow) item.OnThrowItem();
-    item.SetRenderLayer(Layer::Default);
+    item.SetRenderLayer(item.Passenger() ? layers::kGarment : Layer::Default);
     if (item.isOutfitItem) RemoveOutlinePreview();
 
     if (const Ref<AiCharacter> onlooker = Crowd() ? Crowd()->GetCurrentAI() : nullptr)
