@@ -10,7 +10,7 @@ using Keys = posing::Keys<HandPose>;
 constexpr Vec3 kElbow{0.4f, -0.5f, 0.14f};
 constexpr Vec3 kElbowOut{0.58f, -0.42f, 0.25f};
 
-constexpr HandPose kIdle{{0.355f, -0.275f, 0.53f}, {-22, -14, 92}, {0.45f, -0.47f, 0.2f}, 0.17f, 0.7f};
+constexpr HandPose kIdle{{0.36f, -0.365f, 0.55f}, {-24, -16, 92}, {0.46f, -0.56f, 0.22f}, 0.17f, 0.7f};
 constexpr HandPose kGuard{{0.235f, -0.22f, 0.48f}, {-42, -10, 62}, kElbow, 1};
 constexpr HandPose kHold{{0.29f, -0.19f, 0.45f}, {0, -5, 0}, {0.42f, -0.38f, 0.14f}, kGripCurl};
 
