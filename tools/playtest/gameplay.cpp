@@ -4,7 +4,9 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/input/input.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui.h"
 #include "game/gameplay/cabin/seat_controller.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/flow/game_manager.h"
@@ -22,6 +24,7 @@
 #include "playtest/movement.h"
 #include "playtest/state.h"
 #include "playtest/target.h"
+#include "playtest/touches.h"
 
 namespace playtest {
 namespace {
@@ -31,6 +34,11 @@ using namespace game;  // NOLINT(google-build-using-namespace)
 constexpr float kArmsLength = 2.4f;  ///< metres from which `take` reaches for things
 constexpr float kCloseUp = 1.3f;     ///< and from which it tries again, if something was in the way
 constexpr float kSettleSeconds = 3;
+constexpr const char* kStamp = "Accept Stamp";
+constexpr float kStampingDistance = 2;
+constexpr float kStampSeconds = 0.6f;
+constexpr float kLongestQueueWait = 60;
+constexpr int kAttempts = 6;
 constexpr std::string_view kStateNames[] = {"Idle", "Walking", "Regdoll", "GettingUp", "Punch", "Combat", "Missile"};
 
 Ref<PlayerDetection> Detection() {
@@ -122,18 +130,76 @@ Ref<Object> FindPassengerOrGarment(std::string_view word, Ref<Object> from) {
     return {};
 }
 
+bool SeesClearly(Session& session, Ref<Object> target) {
+    Aim(session, target);
+    session.RunFrames();
+    return target && Detection()->IsLookingAt(*target);
+}
+
+/// To the right, or to the left for a negative number.
+void SideStep(Session& session, int steps) {
+    constexpr float kSecondsPerStep = 0.15f;
+    Service<Input>().SetMove({steps > 0 ? 1 : -1, 0});
+    session.RunSeconds(kSecondsPerStep * static_cast<float>(std::abs(steps)));
+    Service<Input>().SetMove({});
+}
+
 void Take(Session& session, Ref<Object> target) {
     if (!Detection()) throw Failure("there is nobody to take anything");
-    for (const float reach : {kArmsLength, kCloseUp}) {
-        Walk(session, target, reach);
-        Aim(session, target);
-        session.RunFrames();
-        if (Detection()->IsLookingAt(*target) && Hud()->GrabButtonState()) break;
+    Walk(session, target, kArmsLength);
+    for (int attempt = 1; !SeesClearly(session, target) && attempt < kAttempts; ++attempt) {
+        if (attempt > 1) SideStep(session, attempt % 2 == 0 ? attempt : -attempt);
+        Walk(session, target, kCloseUp);
     }
     if (!Hud()->GrabButtonState()) throw Failure("the grab button does not light");
     Press(session, Key::F);
     if (!session.RunUntil(kSettleSeconds, [] { return !Detection()->IsPickingUp(); }))
         throw Failure("the hand does not settle");
+}
+
+/// Runs until `done` holds, seeing off ads and whatever else is in the way meanwhile.
+void Await(Session& session, float seconds, std::string_view what, const std::function<bool()>& done) {
+    for (const double end = Time().realNow + seconds; !done(); session.RunFrames()) {
+        ClearTheScreen(session);
+        if (Time().realNow > end) throw Failure(fmt::format("waited {} s for {}", seconds, what));
+    }
+}
+
+void TryToStamp(Session& session, AiCharacter& passenger) {
+    const Ref<Object> chest = passenger.GetObject().Require("Chest");
+    if (Held(session) != kStamp) Take(session, RequireTarget(kStamp));
+    Walk(session, chest, kStampingDistance);
+    Aim(session, chest);
+    Press(session, Key::C);
+    session.RunSeconds(kStampSeconds);
+}
+
+// Whatever came before may still be going on: a ride, a fight, a stamp in mid-air. So it keeps trying for a while.
+void ServeOne(Session& session) {
+    std::string trouble = "the stamp did not take";
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        Await(session, kLongestQueueWait, "a passenger at the desk", [] {
+            return AtTheDesk() && AtTheDesk()->inSearchState && !AtTheDesk()->IsOnARide() &&
+                   !IsUp(Hud()->levelFailedPanel);
+        });
+        const Ref<AiCharacter> passenger = AtTheDesk();
+        try {
+            TryToStamp(session, *passenger);
+        } catch (const Failure& failure) {
+            if (session.GetWorld().FaultCount() > 0) throw;
+            trouble = failure.what();
+            session.RunSeconds(kSettleSeconds);
+        }
+        if (passenger && passenger->isStamped)
+            return Await(session, kLongestQueueWait, "the passenger to leave", [&] { return !passenger; });
+    }
+    throw Failure(trouble);
+}
+
+Action ParseServe(Words& words) {
+    return [count = static_cast<int>(words.Amount("COUNT"))](Session& session) {
+        for (int served = 0; served < count; ++served) ServeOne(session);
+    };
 }
 
 Action ParseTake(Words& words) {
@@ -146,8 +212,16 @@ std::vector<Ref<AiCharacter>> Passengers() {
     return World::Current().FindComponents<AiCharacter>();
 }
 
+void ClearTheScreen(Session& session) {
+    for (const std::string_view name : {"Close Ad", "Skip", "Close Ammunition", "LevelFailed/Restart"}) {
+        const Ref<Object> button = FindTarget(name);
+        if (button && Service<Ui>().IsReachable(*button)) Click(session, name);
+    }
+}
+
 void AddGameplay(Vocabulary& vocabulary) {
     vocabulary.commands.insert({"take", {"TARGET", "Walks into reach, aims, and picks it up", ParseTake}});
+    vocabulary.commands.insert({"serve", {"COUNT", "Accepts the next passengers, and sees each one out", ParseServe}});
     vocabulary.targetFinders.emplace_back(FindPassengerOrGarment);
     vocabulary.state.insert({
         {"mode", [](Session&) { return Service<ModeChoice>().mode == GameMode::Aircraft ? "aircraft" : "checkpoint"; }},

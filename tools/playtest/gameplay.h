@@ -10,4 +10,7 @@ namespace playtest {
 /// The active ones, in the scene's order.
 std::vector<Ref<game::AiCharacter>> Passengers();
 
+/// Closes an ad or the ammunition panel, skips a cut-scene, and restarts a failed level, if there is any such.
+void ClearTheScreen(Session& session);
+
 }  // namespace playtest

@@ -18,15 +18,15 @@ namespace playtest {
 namespace {
 
 constexpr float kItemShare = 0.35f;   ///< of its errands; the rest are to passengers
+constexpr float kGentleShare = 0.5f;  ///< on which it only uses what it holds, so that the queue moves too
 constexpr float kMashChance = 0.02f;  ///< in each frame on the way
 constexpr float kPlayChance = 0.08f;  ///< in each frame once it is there
 constexpr float kOnTarget = 2;        ///< degrees
 constexpr int kLongestPress = 20;     ///< frames
 constexpr Key kActions[] = {Key::F, Key::G, Key::G, Key::H, Key::H, Key::C,     Key::C,          Key::C,
                             Key::C, Key::V, Key::E, Key::Q, Key::B, Key::Space, Key::LeftControl};
-/// What it touches when it is there to be touched. A failed level is the one thing that makes it start again.
-constexpr std::string_view kButtons[] = {"Close Ad",     "Skip",         "Ammunition 1",
-                                         "Ammunition 2", "Ammunition 3", "LevelFailed/Restart"};
+constexpr std::string_view kAmmunition[] = {"Ammunition 1", "Ammunition 2", "Ammunition 3"};
+constexpr int kFramesBetweenTouches = 30;
 
 class Monkey {
 public:
@@ -35,7 +35,7 @@ public:
     void Play(float seconds) {
         const double end = Time().realNow + seconds;
         while (Time().realNow < end && !Service<platform::Application>().IsQuitting()) {
-            TouchAButton();
+            if (Time().frame % kFramesBetweenTouches == 0) TouchButtons();
             if (FindPlayer() && FindPlayer()->Tag() == game::tags::kPlayer) RunErrand();
             LetGo(/*everything=*/false);
             session_.RunFrames();
@@ -51,10 +51,11 @@ private:
         return At(list, dice_.Index(std::size(list)));
     }
 
-    void TouchAButton() {
-        const std::string_view name = AnyOf(kButtons);
-        const Ref<Object> button = Time().frame % 10 == 0 ? FindTarget(name) : nullptr;
+    void TouchButtons() {
+        const std::string_view name = AnyOf(kAmmunition);
+        const Ref<Object> button = FindTarget(name);
         if (button && Service<Ui>().IsReachable(*button)) Click(session_, name);
+        ClearTheScreen(session_);
     }
 
     void ChooseErrand() {
@@ -68,6 +69,7 @@ private:
             const auto parts = AnyOf(passengers)->GetObject().GetAllInChildren<game::OnHit>();
             if (!parts.empty()) target_ = AnyOf(parts)->GetObject();
         }
+        gentle_ = dice_.Chance(kGentleShare);
         reach_ = dice_.Range(0.8f, 2.2f);
         giveUpAt_ = Time().realNow + dice_.Range(2.0f, 9.0f);
         legs_ = {};
@@ -89,7 +91,7 @@ private:
             Hold(Key::F);
             target_ = {};
         } else if (dice_.Chance(there ? kPlayChance : kMashChance)) {
-            Hold(AnyOf(kActions));
+            Hold(gentle_ ? Key::C : AnyOf(kActions));
         }
     }
 
@@ -113,6 +115,7 @@ private:
     Legs legs_;
     Ref<Object> target_;
     bool forItem_ = false;
+    bool gentle_ = false;
     float reach_ = 0;
     double giveUpAt_ = 0;
     std::map<Key, int> held_;  ///< frames left

@@ -154,13 +154,17 @@ void InteractableItem::MoveToTray() {
     GetObject().SetPosition(tray.DashboardCustomerItemPosition()->Position() + tray.DashBoardCustomerPosOffSet());
 }
 
-void InteractableItem::OnTriggerEnter(Collider& other) {
+void InteractableItem::OnPhysicsStep() {
+    approachSpeed = _rigidbody ? glm::length(_rigidbody->Velocity()) : 0;
+}
+
+void InteractableItem::Touch(Collider& other) {
     if (isBoothItem || Passenger()) return;
     if (other.GetObject().Tag() == tags::kGround && !countDown && !_rigidbody->IsKinematic()) OnThrowItem();
     const Ref<OnHit> part = other.GetObject().Get<OnHit>();
     if (!part) return;
     if (explodeOnHit && countDown) return Blast();
-    if (!isCollided && hitEffect && glm::length(_rigidbody->Velocity()) > kHarmlessSpeed) Strike(*part);
+    if (!isCollided && hitEffect && approachSpeed > kHarmlessSpeed) Strike(*part);
 }
 
 void InteractableItem::Strike(OnHit& part) {

@@ -17,7 +17,7 @@ class PassengerCarryInteraction;
 
 /// Anything that the player can look at and handle. It sits on the object of its outer, trigger collider.
 /// What kind of thing it is follows from the flags that the scene sets.
-class InteractableItem final : public Component, public TriggerListener {
+class InteractableItem final : public Component, public ContactListener {
 public:
     bool isPickable = true;
     bool isDashboardItem = true;  ///< after a throw it returns to its place, and not to the tray
@@ -102,8 +102,12 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
-    void OnTriggerEnter(Collider& other) override;
+    void OnPhysicsStep() override;
+    // A fast item can cross its trigger's margin and bounce off within one step, so solid contacts count too.
+    void OnTriggerEnter(Collider& other) override { Touch(other); }
+    void OnCollisionEnter(const Collision& collision) override { Touch(collision.collider); }
 
+    void Touch(Collider& other);
     void Strike(OnHit& part);
     Sequence AfterThrow();
     void GoHome();
@@ -123,6 +127,7 @@ private:
     bool countDown = false;  ///< the fuse burns
     bool isBlasted = false;
     float blastTime = 0;
+    float approachSpeed = 0;  ///< before whatever it ran into in this step had stopped it
 };
 
 }  // namespace game
