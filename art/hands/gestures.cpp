@@ -108,6 +108,46 @@ Gesture BatSwing() {
     return {"Bat Swing", keys, {{kLands, "HitWithObject"}}};
 }
 
+/// Thrown back and up by a spring or a band that lets go.
+Gesture Recoil() {
+    Keys keys(kHold);
+    HandPose& kicked = keys.At(0.12f);
+    kicked.wrist += Vec3(0.005f, 0.012f, -0.07f);
+    kicked.angles.x -= 3;
+    keys.At(0.4f, kHold).wrist.z += 0.015f;
+    keys.At(0.7f, kHold);
+    return {"Recoil", keys};
+}
+
+/// Shakes `pose` for so many seconds from the last key on.
+void Tremble(Keys& keys, const HandPose& pose, float seconds, float metres) {
+    constexpr float kShiver = 0.05f;  // seconds
+    const float start = keys.Duration();
+    for (int shiver = 1; static_cast<float>(shiver) * kShiver < seconds; ++shiver) {
+        const Vec3 jolt{Scatter(shiver) - 0.5f, shiver % 2 == 0 ? 0.5f : -0.5f, Scatter(-shiver) - 0.5f};
+        keys.At(start + static_cast<float>(shiver) * kShiver, pose).wrist += jolt * metres;
+    }
+}
+
+/// Thrust at the passenger's face, and rattled by its own noise.
+Gesture Toot() {
+    constexpr HandPose kThrust{{0.2f, -0.17f, 0.54f}, {-8, -12, 8}, {0.38f, -0.38f, 0.2f}, kGripCurl};
+    Keys keys(kHold);
+    keys.At(0.12f, kThrust);
+    Tremble(keys, kThrust, 0.9f, 0.012f);
+    keys.At(1.3f, kHold);
+    return {"Toot", keys};
+}
+
+Gesture Spray() {
+    HandPose braced = kHold;
+    braced.wrist += Vec3(-0.03f, 0.01f, -0.02f);
+    Keys keys(braced);
+    Tremble(keys, braced, 0.58f, 0.004f);
+    keys.LoopAt(0.6f);
+    return {"Spray", keys};
+}
+
 Clip Record(const Gesture& gesture, float side) {
     Clip clip{.name = gesture.name,
               .duration = gesture.keys.Duration(),
@@ -142,7 +182,8 @@ std::vector<Clip> Gestures(float side) {
     if (side < 0) return clips;
 
     const Gesture hold = Resting("Hold", kHold, 3.2f, {0, 0.005f, 0.003f});
-    for (const Gesture& gesture : {hold, SlapIn(kIdle), SlapOut(kIdle), Stamp(), Scan(), BatSwing()})
+    for (const Gesture& gesture :
+         {hold, SlapIn(kIdle), SlapOut(kIdle), Stamp(), Scan(), BatSwing(), Recoil(), Toot(), Spray()})
         clips.push_back(Record(gesture, side));
     for (const Gesture& gesture : {Punch(kHold, kNearlyUpright), SlapIn(kHold), SlapOut(kHold)})
         clips.push_back(RecordHolding(gesture));

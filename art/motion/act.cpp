@@ -100,6 +100,11 @@ Act& Act::Speaking(float syllablesPerSecond) {
     });
 }
 
+Act& Act::CarriedBy(std::function<engine::Pose(float seconds)> carrier) {
+    carrier_ = std::move(carrier);
+    return *this;
+}
+
 Act& Act::Event(float time, std::string name) {
     clip_.events.push_back({time, std::move(name)});
     return *this;
@@ -115,6 +120,10 @@ Clip Act::Record() const {
         for (const Layer& layer : layers_) layer(posture, seconds);
         skeletons.push_back(Solve(posture));
         faces.push_back(posture.face);
+        if (!carrier_) continue;
+        const engine::Pose carrier = carrier_(seconds);
+        engine::Pose& hips = skeletons.back().front();
+        hips = {carrier.position + carrier.rotation * hips.position, carrier.rotation * hips.rotation};
     }
 
     Clip clip = clip_;

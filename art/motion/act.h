@@ -28,6 +28,8 @@ public:
     Act& Add(Layer layer);
     /// Moves the mouth, and the head and brows with the stresses, throughout.
     Act& Speaking(float syllablesPerSecond = 6);
+    /// Moves the whole finished figure by this pose at each moment, as something that it sits on would.
+    Act& CarriedBy(std::function<engine::Pose(float seconds)> carrier);
     Act& Event(float time, std::string name);
 
     Clip Record() const;
@@ -40,6 +42,7 @@ private:
 
     Clip clip_;
     std::vector<Layer> layers_;
+    std::function<engine::Pose(float)> carrier_;
 };
 
 /// The skeleton and a token body with the expression shapes: what clips need in a file of their own.

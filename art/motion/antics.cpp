@@ -1,4 +1,5 @@
 #include "art/motion/repertoire.h"
+#include "art/posing/launch_stand.h"
 
 namespace art::motion {
 namespace {
@@ -123,7 +124,7 @@ Act MissileSit() {
         .Arms(kHolding.Moved({0, 0.02f, 0.02f}))
         .Legs({{0.4f, 0.42f, 0.42f}, -30, 20, 15});
     keys.At(6);
-    return Act("Missile Sit", keys).Add([](Posture& posture, float seconds) {
+    return Act("Missile Sit", keys).CarriedBy(posing::LaunchStand).Add([](Posture& posture, float seconds) {
         posture.face.talkA += 0.5f * Square(Swing(3 * seconds)) * During(seconds, 1, 4.2f, 0.2f);
         posture.torso.z += 1.2f * Swing(10 * seconds) * SmoothStep(3.1f, 3.6f, seconds);
     });
