@@ -68,6 +68,14 @@ Signal DuckSqueak() {
     return (Thump(300, 140, 0.025f) * 0.6f + Squeak(0.16f, 950, 1500)).Add(0.19f, Squeak(0.2f, 800, 1130) * 0.7f);
 }
 
+/// Something ripe bursts, and drips.
+Signal Splat() {
+    const Signal squelch = Noise(0.3f, 31).BandPass(Wobble(Glide(2400, 500, 0.07f), 38, 0.35f), 4) * Decay(0.08f);
+    Signal splat = (squelch * 2.0f + Thump(260, 90, 0.03f) * 0.6f).Driven(2);
+    const Signal drip = Sine(0.05f, {{0, 600}, {0.05f, 1500}}) * Hold(0.05f, 0.004f, 0.03f);
+    return splat.Add(0.24f, drip * 0.25f).Add(0.37f, drip * 0.15f);
+}
+
 /// Little birds circling a head.
 Signal Dizzy() {
     Signal dizzy = SlideWhistle(1.1f, Wobble({{0, 1150}, {1.1f, 420}}, 6.5f, 0.2f));
@@ -106,7 +114,7 @@ constexpr Recipe kRecipes[] = {
     {"pan_clang", PanClang, -12},  {"duck_squeak", DuckSqueak, -15},
     {"dizzy", Dizzy, -18},         {"body_land", BodyLand, -11},
     {"bat_break", BatBreak, -12},  {"bat_hit", BatHit, -13},
-    {"bat_floor", BatFloor, -13},
+    {"bat_floor", BatFloor, -13},  {"splat", Splat, -11},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "scenes/common/voices.h"
 #include "scenes/gameplay.h"
 #include "scenes/items/stamps.h"
+#include "scenes/items/tools.h"
 #include "scenes/passenger/crowd_voices.h"
 #include "scenes/passenger/passenger.h"
 
@@ -69,6 +70,7 @@ void BuildCheckpoint(World& world) {
 
     gameplay.SetReturnTray(*hall.returnTray, hall.trayMinOffset, hall.trayMaxOffset);
     AddStamps(gameplay, hall.RestingPlace("Accept Stamp"), hall.RestingPlace("Reject Stamp"));
+    AddTools(gameplay, hall);
     gameplay.SetIntro(BuildIntro(world, gameplay.wardrobe));
 }
 
