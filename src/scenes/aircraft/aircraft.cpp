@@ -1,0 +1,89 @@
+#include "scenes/aircraft/aircraft.h"
+
+#include "engine/animation/timeline.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "game/gameplay/cabin/aircraft_door.h"
+#include "game/gameplay/checkpoint/voice_lines.h"
+#include "game/gameplay/flow/passenger_boarding_cutscene.h"
+#include "game/gameplay/flow/plane_departure_cutscene.h"
+#include "game/layers.h"
+#include "scenes/aircraft/intro.h"
+#include "scenes/aircraft/travellers.h"
+#include "scenes/common/sounds.h"
+#include "scenes/common/voices.h"
+#include "scenes/items/item.h"
+#include "scenes/passenger/crowd_voices.h"
+
+namespace scenes {
+namespace {
+
+constexpr float kPlayerOriginHeight = 1;
+constexpr Vec3 kReturnScatter{0.1f, 0, 0.2f};
+constexpr float kLooseThingBlow = 120;  ///< enough to knock someone out of a seat
+
+void AddCinematicCamera(Cutscene& cutscene, std::vector<Ref<Object>> shots) {
+    Object& eye = cutscene.GetObject().NewChild("Cinematic Camera");
+    eye.SetTag(kMainCameraTag);
+    cutscene.cinematicCamera = eye.Add<Camera>();
+    cutscene.cinematicCamera->fieldOfView = kAirlinerShotFieldOfView;
+    cutscene.cinematicAudioListener = eye.Add<AudioListener>();
+    cutscene.cameraShots = std::move(shots);
+}
+
+PassengerBoardingCutscene& AddBoarding(const Gameplay& gameplay, const Airliner& airliner) {
+    auto& boarding = gameplay.world.NewObject("Boarding").Add<PassengerBoardingCutscene>();
+    AddCinematicCamera(boarding, airliner.boardingShots);
+    boarding.passengers = AddTravellers(gameplay, airliner);
+    boarding.playerSpawnInsidePlane = airliner.playerSpawn;
+    boarding.duration = 36;
+    boarding.minimumDuration = 35;
+    boarding.boardingStartTime = 2;
+    boarding.passengerStartInterval = 1.4f;
+    return boarding;
+}
+
+PlaneDepartureCutscene& AddDeparture(World& world, const Airliner& airliner) {
+    Object& object = world.NewObject("Departure");
+    auto& departure = object.Add<PlaneDepartureCutscene>();
+    AddCinematicCamera(departure, airliner.departureShots);
+    departure.patchEnvironment = airliner.runway;
+    departure.planeForwardSource = airliner.forwardSource;
+    departure.announcementAudioSource = AddVoiceSource(object.NewChild("Tannoy"));
+    departure.ladiesAndGentlemenVoice = VoiceScript("aircraft").Lines<VoiceOverInfo>("announcement").front().femaleVoice;
+    departure.takeoffAudioSource = AddLoopSource(object.NewChild("Engines"), "takeoff");
+    departure.planeTakeoffSound = LoadEffect("takeoff");
+    departure.duration = 24;
+    departure.runwayStartTime = 9.5f;
+    departure.takeoffStartTime = 17;
+    return departure;
+}
+
+void AddThingsToThrow(Gameplay& gameplay, const Airliner& airliner) {
+    for (const LooseThing& thing : airliner.looseThings) {
+        InteractableItem& item = AddItem(gameplay.items, thing.name, thing.model, thing.spot->WorldPose());
+        item.throwHitRegdoll = true;
+        item.objectHitForce = kLooseThingBlow;
+    }
+    gameplay.SetReturnTray(*airliner.returnPlace, -kReturnScatter, kReturnScatter);
+}
+
+}  // namespace
+
+void BuildAircraft(World& world) {
+    const Airliner airliner = AddAirliner(world);
+    const Object& spawn = *airliner.playerSpawn;
+    Gameplay gameplay = BeginGameplay(world, spawn.Position() - kUp * kPlayerOriginHeight, spawn.Euler().y);
+    // A body on its way back to its seat stops for nobody, and would shove the player through the wall.
+    Service<Physics>().SetLayersMeet(layers::kPlayer, layers::kPassenger, false);
+
+    GameManager& manager = gameplay.manager;
+    airliner.door->Add<AircraftDoor>().ConfigureAnimated(airliner.doorAnimator, /*initiallyOpen=*/false);
+    manager.crowdManager = AddCrowdVoices(world.NewObject("Cabin Voices"));
+    manager.passengerBoardingCutscene = AddBoarding(gameplay, airliner);
+    manager.planeDepartureCutscene = AddDeparture(world, airliner);
+    AddThingsToThrow(gameplay, airliner);
+    gameplay.SetIntro(AddAircraftIntro(world).GetObject());
+}
+
+}  // namespace scenes

@@ -1,0 +1,138 @@
+#include "scenes/aircraft/travellers.h"
+
+#include <fmt/core.h>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/look_at_rig.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "game/gameplay/cabin/passenger_carry_interaction.h"
+#include "game/gameplay/passenger/animator_names.h"
+#include "game/layers.h"
+#include "game/outfits/passenger/cloth_manager.h"
+#include "game/outfits/system/outfit_system.h"
+#include "scenes/passenger/passenger.h"
+#include "scenes/passenger/passenger_controller.h"
+
+namespace scenes {
+namespace {
+
+struct Traveller {
+    std::string_view look;  ///< whose body and head it has; the catalogue hands out the clothes
+    Color trousers;
+    Vec3 waitsAt;  ///< from the entrance, during the intro
+    float yaw;
+};
+
+// In the order of the catalogue's tops, so that everybody gets one that suits.
+const Traveller kTravellers[] = {
+    {"Tourist", Rgb(0xE2AA74), {-1.3f, 0, -9.8f}, 20},      {"Student", Rgb(0x3A7FE0), {0, 0, -10.1f}, -35},
+    {"Businessman", Rgb(0x27365F), {1.3f, 0, -9.9f}, 5},    {"Granny", Rgb(0x9A72E0), {-1.2f, 0, -11.4f}, 60},
+    {"Hiker", Rgb(0x6E8B4E), {0.1f, 0, -11.3f}, -50},       {"Cricketer", Rgb(0xFFF1DC), {1.3f, 0, -11.5f}, -10},
+    {"Housewife", Rgb(0x22B5B0), {-1.2f, 0, -12.9f}, 25},   {"Chef", Rgb(0x5B6785), {0.2f, 0, -12.8f}, -20},
+};
+
+constexpr float kApronSearch = 3;  ///< metres
+constexpr Vec3 kCarriedAt{0.5f, -0.35f, 0.5f};
+constexpr Vec3 kCarriedTurn{0, 180, -70};
+
+bool IsFromCatalogue(OutfitType slot) {
+    return slot == OutfitType::Top || slot == OutfitType::Bottom || slot == OutfitType::Feet ||
+           slot == OutfitType::Overall;
+}
+
+/// Dresses a traveller as it wakes, so that it is never seen waiting for the catalogue to come round.
+class TravelClothes final : public Component {
+public:
+    TravelClothes(Vorn_CharacterObject look, int index) : look_(std::move(look)), index_(index) {
+        std::erase_if(look_.outfits, [](const auto& entry) { return IsFromCatalogue(entry.type); });
+    }
+
+private:
+    void OnCreate() override {
+        OutfitSystem& system = *GetObject().Get<OutfitSystem>();
+        look_.ApplyAtOnce(system);
+        system.OnOutfitChanged.Listen(this, &TravelClothes::DyeTrousers);
+        Catalogue()->ApplyDistinctPassengerOutfit(GetObject(), index_);
+    }
+
+    /// The catalogue gives all eight the same pair. A pair that the player puts on gets its own colours afterwards.
+    void DyeTrousers(Ref<Outfit> garment) const {
+        if (!garment || garment->Type != OutfitType::Bottom || garment->isPreview) return;
+        const Color dye = At(kTravellers, index_).trousers;
+        PaintGarment(garment->GetObject(), std::span(&dye, 1));
+    }
+
+    Vorn_CharacterObject look_;
+    int index_;
+};
+
+/// How a traveller carries itself. The seat only says where it goes; this has it look where it is going until the
+/// last step, walk as a man or a woman, and keep an eye on the player once it sits.
+class Deportment final : public Component {
+private:
+    static constexpr float kTurnToSitWithin = 0.5f;  ///< metres
+    static constexpr float kTurnRate = 10;           ///< per second
+    static constexpr float kSeatedGaze = 0.8f;
+
+    void OnLateUpdate() override {
+        Object& body = GetObject();
+        const TarnwickSeatController& seat = *body.Get<TarnwickSeatController>();
+        AiCharacter& passenger = *body.Get<AiCharacter>();
+        const bool walking = passenger.animator->GetBool(passenger_anim::kWalking);
+        passenger.animator->SetBool(passenger_anim::kIsMale, passenger.IsMale());
+        passenger.LookatHeadWeight(seat.IsSeated() && GameManager::Instance()->isGamePlaying ? kSeatedGaze : 0);
+
+        const Vec3 heading = Normalized(Flat(body.Position() - last_.position));
+        const bool onItsWay = glm::distance(body.Position(), seat.sitPoint->Position()) > kTurnToSitWithin;
+        if (walking && onItsWay && heading != Vec3())
+            body.SetRotation(Slerp(last_.rotation, LookRotation(heading), kTurnRate * Time().delta));
+        last_ = body.WorldPose();
+    }
+
+    Pose last_;
+};
+
+TarnwickSeatController& AddSeatRules(Object& root, const Airliner& airliner, int index) {
+    auto& seat = root.Add<TarnwickSeatController>();
+    seat.boardingEntrance = airliner.entrance;
+    seat.boardingAisle = airliner.aisle;
+    seat.sitPoint = At(airliner.sitPoints, index);
+    seat.sitPoint->Add<TarnwickSitPoint>();
+    seat.seatTrigger = airliner.seatTrigger;
+    seat.moveSpeed = kPassengerWalkSpeed;
+    seat.hitRecoveryDelay = 0.7f;  // time to rise from the seat after a flinch
+    return seat;
+}
+
+void AddCarryRules(Object& root) {
+    auto& carry = root.Add<PassengerCarryInteraction>();
+    carry.carriedOffset = kCarriedAt;
+    carry.carriedRotation = kCarriedTurn;
+    carry.ragdollThrowForceMultiplier = 0.16f;
+}
+
+}  // namespace
+
+std::vector<Ref<TarnwickSeatController>> AddTravellers(const Gameplay& gameplay, const Airliner& airliner) {
+    Object& group = gameplay.world.NewObject("Tarnwick Data");
+    std::vector<Ref<TarnwickSeatController>> seats;
+    for (const Traveller& traveller : kTravellers) {
+        const int index = static_cast<int>(seats.size());
+        const Vec3 place = airliner.entrance->Position() + traveller.waitsAt;
+        Object& root = group.NewChild(fmt::format("Char {}", index + 1),
+                                      Service<Navigation>().NearestPoint(place, kApronSearch).value_or(place),
+                                      Euler(0, traveller.yaw, 0));
+        AddFigure(root);
+        root.Require("Hips").SetLayerOfTree(layers::kPassenger);
+        AddHeadSpots(root);
+        seats.emplace_back(AddSeatRules(root, airliner, index));
+        AddPassengerRules(root, gameplay.officer.walker.eye).ID = static_cast<PassengerId>(index);
+        AddCarryRules(root);
+        root.Add<TravelClothes>(*gameplay.wardrobe.Preset(traveller.look), index);
+        root.Add<Deportment>();
+    }
+    return seats;
+}
+
+}  // namespace scenes
