@@ -130,10 +130,28 @@ Act MissileSit() {
     });
 }
 
+/// Off the ground and not at all happy about it: pedalling, paddling and yelling.
+Act Flail() {
+    constexpr float kStroke = 0.6f;
+    Keys keys(Posture().Arms(kSpread.Moved({-0.16f, 0.12f, 0.16f})).Look({.scared = 1}));
+    keys.LoopAt(4 * kStroke);
+    return Act("Flail", keys).Add([](Posture& posture, float seconds) {
+        const float turns = seconds / kStroke;
+        for (const float side : kSides) {
+            const Vec2 crank = OnCircle(turns + side / 4);
+            posture.LegOn(side) = {{0.17f, 0.24f + 0.13f * crank.x, 0.08f + 0.2f * crank.y}, 20, 12, 12};
+            posture.ArmOn(side).wrist += Vec3(0.04f * crank.y, -0.17f * crank.x, 0.08f * crank.y);
+        }
+        posture.torso += Vec3(6, 8 * Swing(turns), 0);
+        posture.head += Vec3(0, 16 * Swing(turns / 2), 4 * Swing(turns));
+        posture.face.talkA += 0.5f * Square(Swing(turns / 2));
+    });
+}
+
 }  // namespace
 
 std::vector<Act> Antics() {
-    return {Dizzy(), SpinInPlace(), Agony(), MissileSit()};
+    return {Dizzy(), SpinInPlace(), Agony(), MissileSit(), Flail()};
 }
 
 }  // namespace art::motion

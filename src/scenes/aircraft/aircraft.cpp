@@ -3,6 +3,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
 #include "game/gameplay/cabin/aircraft_door.h"
 #include "game/gameplay/checkpoint/voice_lines.h"
 #include "game/gameplay/flow/passenger_boarding_cutscene.h"
@@ -19,6 +20,8 @@ namespace scenes {
 namespace {
 
 constexpr float kPlayerOriginHeight = 1;
+/// Boarding brings a skip button of its own to the other corner.
+constexpr Anchoring kSkipPlace = Pinned(anchor::kBottomLeft, {28, 22}, {190, 62});
 constexpr Vec3 kReturnScatter{0.1f, 0, 0.2f};
 constexpr float kLooseThingBlow = 120;  ///< enough to knock someone out of a seat
 
@@ -50,7 +53,8 @@ PlaneDepartureCutscene& AddDeparture(World& world, const Airliner& airliner) {
     departure.patchEnvironment = airliner.runway;
     departure.planeForwardSource = airliner.forwardSource;
     departure.announcementAudioSource = AddVoiceSource(object.NewChild("Tannoy"));
-    departure.ladiesAndGentlemenVoice = VoiceScript("aircraft").Lines<VoiceOverInfo>("announcement").front().femaleVoice;
+    departure.ladiesAndGentlemenVoice =
+        VoiceScript("aircraft").Lines<VoiceOverInfo>("announcement").front().femaleVoice;
     departure.takeoffAudioSource = AddLoopSource(object.NewChild("Engines"), "takeoff");
     departure.planeTakeoffSound = LoadEffect("takeoff");
     departure.duration = 24;
@@ -79,6 +83,7 @@ void BuildAircraft(World& world) {
 
     GameManager& manager = gameplay.manager;
     airliner.door->Add<AircraftDoor>().ConfigureAnimated(airliner.doorAnimator, /*initiallyOpen=*/false);
+    world.FindObject("Skip", Among::All)->Get<UiRect>()->Set(kSkipPlace);
     manager.crowdManager = AddCrowdVoices(world.NewObject("Cabin Voices"));
     manager.passengerBoardingCutscene = AddBoarding(gameplay, airliner);
     manager.planeDepartureCutscene = AddDeparture(world, airliner);

@@ -7,6 +7,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "game/gameplay/cabin/passenger_carry_interaction.h"
+#include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/passenger/animator_names.h"
 #include "game/layers.h"
 #include "game/outfits/passenger/cloth_manager.h"
@@ -26,10 +27,10 @@ struct Traveller {
 
 // In the order of the catalogue's tops, so that everybody gets one that suits.
 const Traveller kTravellers[] = {
-    {"Tourist", Rgb(0xE2AA74), {-1.3f, 0, -9.8f}, 20},      {"Student", Rgb(0x3A7FE0), {0, 0, -10.1f}, -35},
-    {"Businessman", Rgb(0x27365F), {1.3f, 0, -9.9f}, 5},    {"Granny", Rgb(0x9A72E0), {-1.2f, 0, -11.4f}, 60},
-    {"Hiker", Rgb(0x6E8B4E), {0.1f, 0, -11.3f}, -50},       {"Cricketer", Rgb(0xFFF1DC), {1.3f, 0, -11.5f}, -10},
-    {"Housewife", Rgb(0x22B5B0), {-1.2f, 0, -12.9f}, 25},   {"Chef", Rgb(0x5B6785), {0.2f, 0, -12.8f}, -20},
+    {"Tourist", Rgb(0xE2AA74), {-1.3f, 0, -9.8f}, 20},    {"Student", Rgb(0x3A7FE0), {0, 0, -10.1f}, -35},
+    {"Businessman", Rgb(0x27365F), {1.3f, 0, -9.9f}, 5},  {"Granny", Rgb(0x9A72E0), {-1.2f, 0, -11.4f}, 60},
+    {"Hiker", Rgb(0x6E8B4E), {0.1f, 0, -11.3f}, -50},     {"Cricketer", Rgb(0xFFF1DC), {1.3f, 0, -11.5f}, -10},
+    {"Housewife", Rgb(0x22B5B0), {-1.2f, 0, -12.9f}, 25}, {"Chef", Rgb(0x5B6785), {0.2f, 0, -12.8f}, -20},
 };
 
 constexpr float kApronSearch = 3;  ///< metres
@@ -93,6 +94,25 @@ private:
     Pose last_;
 };
 
+/// Kicks and yells while it is carried, which the animator, being off, would not do by itself.
+class Struggle final : public Component {
+private:
+    void OnUpdate() override {
+        const bool carried = GetObject().Get<PassengerCarryInteraction>()->IsCarried();
+        const bool wasCarried = std::exchange(carried_, carried);
+        if (!carried) return;
+        const AiCharacter& passenger = *GetObject().Get<AiCharacter>();
+        if (!wasCarried) {
+            passenger.animator->CrossFade(kFlail, kFadeSeconds);
+            Crowd()->PlayPunchVoice(passenger.IsMale());
+        }
+        passenger.animator->Advance(Time().delta);
+    }
+
+    static constexpr float kFadeSeconds = 0.15f;
+    bool carried_ = false;
+};
+
 TarnwickSeatController& AddSeatRules(Object& root, const Airliner& airliner, int index) {
     auto& seat = root.Add<TarnwickSeatController>();
     seat.boardingEntrance = airliner.entrance;
@@ -110,6 +130,7 @@ void AddCarryRules(Object& root) {
     carry.carriedOffset = kCarriedAt;
     carry.carriedRotation = kCarriedTurn;
     carry.ragdollThrowForceMultiplier = 0.16f;
+    root.Add<Struggle>();
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ private:
         for (const Names& group : {seated_, asides_, antics_})
             interruptible_.insert(interruptible_.end(), group.begin(), group.end());
 
-        for (const Names& group : {interruptible_, getUps_}) {
+        for (const Names& group : {interruptible_, getUps_, Names{kFlail}}) {
             for (const std::string& state : group) builder_.State(state, clips_->GetClip(state));
         }
     }

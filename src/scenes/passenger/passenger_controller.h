@@ -11,6 +11,9 @@ namespace scenes {
 /// Metres a second at which a walking passenger's feet don't slide.
 inline constexpr float kPassengerWalkSpeed = 1.5f;
 
+/// A state that only its name leads into or out of, for someone who is being carried.
+inline constexpr const char* kFlail = "Flail";
+
 /// States for a cut-scene to play by name. Each ends by itself.
 namespace party_piece {
 

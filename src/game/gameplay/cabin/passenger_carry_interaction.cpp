@@ -77,7 +77,7 @@ void PassengerCarryInteraction::GatherBody() {
     if (aiCharacter) aiCharacter->EndHitReaction();
     if (!animator) return;
     animator->Rebind();
-    animator->Sample(carriedClip, 0);
+    animator->Advance(0);
     animator->SetEnabled(false);
     GetObject().SetPosition(GetObject().Position() + hips - bodyAnchor->Position());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "game/engine_fwd.h"
@@ -21,7 +20,6 @@ class PassengerCarryInteraction final : public Component {
 public:
     Vec3 carriedOffset{0, -1.05f, 1.25f};  ///< of the root, from the player's hand
     Vec3 carriedRotation{0, 90, 90};
-    std::string carriedClip = "Idle";           ///< its first pose is the one that the body is gathered into
     float outsideCheckDelay = 1;                ///< seconds, at least 0.1
     float ragdollThrowForceMultiplier = 0.08f;  ///< each bone's share of the throw, 0.01 to 0.25
 
