@@ -14,7 +14,7 @@ constexpr float kTailLength = 6.5f;
 /// Below this angle the tail is scooped out, to let the door look back.
 constexpr float kScoopRim = -52;
 constexpr Finish kPaintwork{0.55f, 0.32f};
-constexpr Color kWingGrey = Rgb(0xDDE6F5);
+constexpr Color kWingGrey = Rgb(0xCCD9F2);
 
 struct Stripe {
     Span angle;
@@ -89,7 +89,7 @@ Mesh Hull() {
     }
     for (int bay = 0; bay < kBays; ++bay) {
         const Path rim = [bay](float t) { return kHull.Point(WindowEdge(bay, t).x, WindowEdge(bay, t).y); };
-        half.Add(Tube(rim, 0.04f, 16, 4).Paint(kBlue, kPaintwork));
+        half.Add(Tube(rim, 0.04f, 16, 3).Paint(kBlue, kPaintwork));
     }
     Mesh hull = Paired(half);
     for (const float side : kSides) {
@@ -125,7 +125,7 @@ Mesh Wing() {
     Assembly wing;
     wing.Add(Aerofoil({1.2f, -0.45f, 6.4f}, {12.2f, 1.2f, 3.2f}, 2.5f, 0.9f, 0.24f), kWingGrey, kPaintwork);
     wing.Add(Aerofoil({11.75f, 1, 3.4f}, {12.6f, 2.7f, 2.4f}, 0.95f, 0.42f, 0.11f), kCoral, kPaintwork);
-    wing.Add(Ball({12.15f, 1.2f, 4}, 0.13f, 6), kYellow, kGlowing);
+    wing.Add(Ball({5.4f, 0.03f, 6.3f}, {0.2f, 0.3f, 1.5f}, 8), kWingGrey, kPaintwork);
     return wing.mesh.Add(Engine(), Move({5.4f, -0.65f, 7.4f}));
 }
 
@@ -134,7 +134,7 @@ Mesh Scoop() {
     const auto pointAt = [](float u, float v) {
         const float z = -kTailLength * u;
         const Vec2 rim = HullSection(z).At(kScoopRim);
-        const float roof = HullSection(z).At(44).y;
+        const float roof = Lerp(HullSection(z).At(44).y, rim.y + 0.04f, u * u * u);
         const std::array<Vec2, 6> profile{rim,
                                           {rim.x, Lerp(rim.y, roof, 0.45f)},
                                           {rim.x, Lerp(rim.y, roof, 0.9f)},
@@ -164,12 +164,14 @@ Mesh Tail() {
         if (stripe.angle.from < kScoopRim) continue;
         half.Add(kHull.Panel({-kTailLength, 0}, stripe.angle, {10, stripe.rows}).Paint(stripe.color, kPaintwork));
     }
-    half.Add(Aerofoil({0, 3.6f, -4.5f}, {5, 4.3f, -6.2f}, 1.4f, 0.65f, 0.13f).Paint(kCoral, kPaintwork));
-    half.Add(Text(Icon("white-balance-sunny"), 2.4f).Paint(kCream, kGlowing), At({0.26f, 6.1f, -4.35f}, -90));
+    half.Add(Aerofoil({0, 3.95f, -5}, {5, 4.6f, -6.5f}, 1.2f, 0.62f, 0.13f).Paint(kCoral, kPaintwork));
+    half.Add(Text(Icon("white-balance-sunny"), 2.4f).Paint(kCream, kGlowing), At({0.26f, 6, -4.5f}, -90));
     Mesh tail = Paired(half);
-    tail.Add(Aerofoil({0, 3.2f, -2.7f}, {0, 8.6f, -5.8f}, 2.5f, 1.1f, 0.24f).Paint(kCoral, kPaintwork));
+    Mesh fin = Aerofoil({0, 3.1f, -3}, {0, 8.1f, -5.8f}, 2.5f, 1.1f, 0.24f);
+    fin.Deform([](Vec3 at) { return at - kUp * (at.z + 3) * 0.16f; });  // its root follows the tail's sweep
+    tail.Add(fin.Paint(kCoral, kPaintwork));
     return tail.Add(
-        Ball({0, HullSection(-kTailLength).middle, -kTailLength}, {0.36f, 0.3f, 0.45f}).Paint(kYellow, kPaintwork));
+        Ball({0, HullSection(-kTailLength).middle, -kTailLength}, {0.34f, 0.29f, 0.4f}).Paint(kWhite, kPaintwork));
 }
 
 Mesh Leg(Vec3 foot, float radius) {

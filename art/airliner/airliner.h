@@ -26,8 +26,10 @@ Model Airframe();
 Model Airport();
 /// Long enough to slide 200 m past the airliner.
 Model Runway();
+
+/// Over both of those.
 Model OpenSky();
-/// Clouds and fields that stream past by themselves.
+/// A sky of its own, with clouds and fields that stream past by themselves.
 Model ViewInFlight();
 
 struct LooseThing {

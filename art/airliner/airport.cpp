@@ -6,6 +6,7 @@
 #include "art/furniture/furniture.h"
 #include "art/furniture/outdoors.h"
 #include "art/furniture/signs.h"
+#include "art/kit/thinning.h"
 
 namespace art {
 namespace {
@@ -109,8 +110,12 @@ Assembly Windsock() {
 
 Assembly GateSign() {
     Assembly sign;
-    sign.Add(HangingSign("airplane", "Gate 13", "", kYellow, -1.9f), Move(kUp * 1.9f));
-    sign.Add(Placard("seats not guaranteed", 0.15f, kNavy, kYellow), Move({0, 1.42f, -0.03f}));
+    sign.Add(WallSign("airplane", "Gate 13", "", kYellow), Move(kUp * 1.9f));
+    sign.Add(
+        Paired(
+            Rod({0.75f, 0, 0}, {0.75f, 1.7f, 0}, 0.035f).Add(Puck(0.2f, 0.14f, 0.08f, 0.02f, 10), Move({0.75f, 0, 0}))),
+        kNavy);
+    sign.Add(Placard("seats not guaranteed", 0.15f, kNavy, kYellow), Move({0, 1.42f, -0.05f}));
     return sign;
 }
 
@@ -190,14 +195,15 @@ Mesh Trees(float x, float fromZ, int count) {
 Model OnTheGround(const std::vector<Assembly>& pieces) {
     constexpr float kTurf = 0.15f;  // metres under the paving, which the depth buffer can tell apart from afar
     const Mat4 lowered = Move(kUp * kGroundLevel);
+    const auto toleranceAt = [](Vec3 at) { return 0.004f + 0.0016f * glm::length(at); };
     Model model;
     Mesh shadows;
     for (const Assembly& piece : pieces) {
-        model.Add("Scenery", Mesh(piece.mesh).Transform(lowered));
+        model.Add("Scenery", Thinned(piece.mesh, toleranceAt).Transform(lowered));
         shadows.Add(piece.veil, lowered);
     }
     model.Add("Shadows", shadows, VeilMaterial());
-    model.Add("Countryside", Countryside().Transform(lowered * Move(-kUp * kTurf)), LandscapeMaterial());
+    AddCountryside(model, kGroundLevel - kTurf);
     return model;
 }
 

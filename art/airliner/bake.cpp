@@ -14,6 +14,7 @@ void Bake(Output& out) {
     write("airframe", Airframe());
     write("airport", Airport());
     write("runway", Runway());
+
     write("sky", OpenSky());
     write("flight", ViewInFlight());
     for (const LooseThing& thing : LooseThings()) {

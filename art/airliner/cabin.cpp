@@ -43,16 +43,16 @@ float SeatYaw(int seat) {
 /// From a raised lip on the lining out to the hull.
 Mesh WindowFrame(int bay) {
     const Skin hull{[](float) { return kHullSection; }};
-    Mesh frame = Grid(16, 2, [&](float u, float v) {
+    return Grid(kWindowCorners, 2, [&](float u, float v) {
         const bool onWall = v == 0;
         const Vec2 place = WindowEdge(bay, u, onWall ? 1.24f : 1);
         Vertex vertex = kLining.At(place.x, place.y, onWall ? 0.012f : 0.035f);
         if (!onWall) vertex.normal = glm::normalize(vertex.normal - Vec3(0, OnCircle(u).y, OnCircle(u).x));
         if (v == 1) vertex.position = hull.Point(place.x, place.y);
+        vertex.color = ToLinear(v == 1 ? Rgb(0xC3D0F0) : kWhite);
+        vertex.surface.y = kLit.glow;
         return vertex;
     });
-    return frame.Paint([](Vec3 at) { return std::abs(at.x) > kLiningSection.halfWidth + 0.05f ? kSteel : kWhite; },
-                       kLit);
 }
 
 /// The +X wall and its half of the ceiling.
@@ -62,16 +62,18 @@ Assembly Side() {
     Assembly side;
     side.Add(kLining.Strip({kFloorAngle, kRail.from}, 3), kTeal, kLit);
     side.Add(kLining.Strip(kRail, 1), kYellow, kLit);
-    side.Add(kLining.WindowPanels(), kLiningColor, kLit);
-    side.Add(kLining.Strip({kWindowBand.to, kLamps.from}, 4), kLiningColor, kLit);
+    // The bins shade the wall below them.
+    const auto underBins = [](Vec3 at) { return Lerp(kLiningColor, Rgb(0xEBC7B4), SmoothStep(1.5f, 2.1f, at.y)); };
+    side.mesh.Add(kLining.WindowPanels().Paint(underBins, kLit));
+    side.Add(kLining.Strip({kWindowBand.to, kLamps.from}, 4), Rgb(0x7FD6CF), kLit);
     side.Add(kLining.Strip(kLamps, 1), Rgb(0xFFFDF0), kGlowing);
-    side.Add(kLining.Strip({kLamps.to, 90}, 2), Rgb(0xBFE6FF), {0, 0.85f});
+    side.Add(kLining.Strip({kLamps.to, 90}, 2), kLiningColor, {0, 0.85f});
     for (int bay = 0; bay < kBays; ++bay) {
         side.mesh.Add(WindowFrame(bay));
         if (bay >= 2 && bay < kBays - 1) side.Add(OverheadBin(Bay(0).to), Move({0, 0, Bay(bay).At(0.5f)}));
         const float joint = Bay(bay).to;
-        if (bay % 2 == 1 && bay < kBays - 1)
-            side.Add(kLining.Panel({joint - 0.04f, joint + 0.04f}, {26, 90}, {1, 8}, 0.02f), kWhite, kLit);
+        if (bay % 2 == 1 && bay > 1 && bay < kBays - 1)
+            side.Add(kLining.Panel({joint - 0.07f, joint + 0.07f}, {38, 90}, {1, 8}, 0.02f), kWood, kLit);
     }
     return side;
 }
@@ -153,6 +155,16 @@ Assembly FrontWall() {
     return wall;
 }
 
+/// Hangs across the aisle, and reads from both ends.
+Assembly BeltSign() {
+    Assembly sign;
+    sign.Add(Box({0.62f, 0.11f, 0.04f}, 0.035f), kNavy, kLit);
+    sign.Add(Paired(Rod({0.4f, 0, 0}, {0.4f, 0.26f, 0}, 0.015f, 5)), kSteel, kLit);
+    sign.Label({0, 0, -0.045f}, "HOLD ON TO YOUR HAT", 0.095f, kYellow);
+    sign.Add(Text("SEAT BELTS: JUST PAINT", 0.09f), kYellow, kGlowing, At({0, 0, 0.045f}, 180));
+    return sign;
+}
+
 /// Thick, so that nothing thrown gets through, and with no ledge outside the door.
 void ObstructShell(Assembly& cabin) {
     constexpr float kMiddle = kCabinLength / 2;
@@ -176,6 +188,7 @@ Assembly Furnished() {
     }
     for (int seat = 0; seat < kSeats; ++seat)
         cabin.Add(CabinSeat(kCloths[seat / 2]), At(SitPoint(seat), SeatYaw(seat)));
+    cabin.Add(BeltSign(), Move({0, 2.76f, 5.5f}));
     cabin.Add(DrinksTrolley(), At(kTrolley, 8));
     cabin.Add(RearWall(), TurnY(180));
     cabin.Add(FrontWall(), Move({0, 0, kCabinLength}));
@@ -224,7 +237,8 @@ Mesh DoorLeaf() {
 
 Model Cabin() {
     constexpr float kSquare = 4.6f;  // wider than the cabin, which is so cut across only
-    Model model = FinishInterior(Furnished(), {.squareSize = kSquare});
+    constexpr float kTolerance = 0.003f;
+    Model model = FinishInterior(Furnished(), {kSquare, [](Vec3) { return kTolerance; }});
     AddMarkers(model);
     return model;
 }

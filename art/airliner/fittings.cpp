@@ -5,7 +5,7 @@
 namespace art {
 namespace {
 
-constexpr Finish kCloth{0, 0.2f};
+constexpr Finish kCloth{0.1f, 0.3f};
 constexpr Finish kPlastic{0.35f, 0.35f};
 constexpr float kLayer = 0.005f;  // metres between coats of paint
 
@@ -22,6 +22,8 @@ Assembly CabinSeat(Color cloth) {
     Assembly seat;
     seat.Block({0, 0.365f, -0.35f}, {0.33f, 0.085f, 0.25f}, 0.075f, cloth, {}, kCloth);
     seat.Add(Box({0.33f, 0.44f, 0.075f}, 0.072f, 2), cloth, kCloth, back * Move({0, 0.4f, 0}));
+    for (const float y : {0.24f, 0.54f})
+        seat.Add(Box({0.22f, 0.14f, 0.035f}, 0.034f), Lerp(cloth, kWhite, 0.22f), kCloth, back * Move({0, y, 0.06f}));
     Pad(seat, back * Move({0, 0.33f, -0.07f}), {0.36f, 0.5f, 0.05f}, 0.045f, kWhite, kPlastic);
     Pad(seat, back * Move({0, 0.86f, -0.02f}), {0.25f, 0.14f, 0.075f}, 0.07f, kCream);
     Pad(seat, Move({0, 0.14f, -0.4f}), {0.24f, 0.15f, 0.17f}, 0.03f, kNavy);
@@ -53,7 +55,8 @@ Assembly OverheadBin(float length) {
     for (int step = 0; step <= kSteps; ++step) section.push_back(Bezier(kHead, kBulge, kFoot, 1.0f * step / kSteps));
 
     Assembly bin;
-    bin.Add(Extrude({section}, length / 2 - 0.008f, 0.025f), kWhite, {0.4f, 0.55f});
+    const auto lighterAbove = [](Vec3 at) { return Lerp(Rgb(0xB4C8F5), engine::kWhite, SmoothStep(2, 2.45f, at.y)); };
+    bin.mesh = Extrude({section}, length / 2 - 0.014f, 0.03f).Paint(lighterAbove, {0.4f, 0.75f});
     const Vec2 latch = Bezier(kHead, kBulge, kFoot, 0.36f);
     bin.Add(Capsule({latch, -0.11f}, {latch, 0.11f}, 0.03f, 6), kCoral, kPlastic);
     for (const float side : kSides) {

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kShoulders = 2.6f;      // 2 is an ellipse, more is squarer
 constexpr Vec2 kHalfWindow{0.31f, 13};  // metres along, degrees round
-constexpr int kWindowCorners = 16;
 
 /// The point in the direction `turns` of a figure between the unit circle (`power` 2) and its square.
 Vec2 OnSquircle(float turns, float power) {
@@ -39,7 +38,7 @@ Span Bay(int bay) {
 }
 
 Vec2 WindowEdge(int bay, float turns, float size) {
-    return Vec2(Bay(bay).At(0.5f), kWindowBand.At(0.5f)) + OnSquircle(turns, 3) * kHalfWindow * size;
+    return Vec2(Bay(bay).At(0.5f), kWindowBand.At(0.5f)) + OnSquircle(turns, 2.7f) * kHalfWindow * size;
 }
 
 Vertex Skin::At(float z, float angle, float lift) const {

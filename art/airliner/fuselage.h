@@ -30,6 +30,7 @@ struct Span {
 };
 
 inline constexpr int kBays = 10;  ///< each has a window
+inline constexpr int kWindowCorners = 24;
 inline constexpr Span kWindowBand{-13, 26};
 
 Span Bay(int bay);

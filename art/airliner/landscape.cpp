@@ -10,7 +10,8 @@ namespace {
 
 constexpr float kSkyRadius = 420;
 constexpr Color kHorizonHaze = Rgb(0xD8F1FF);
-constexpr int kLandQueue = 2300;  // after whatever may hide it, and before the sky
+constexpr Color kHighHaze = Rgb(0x8CCDFF);  // blue enough to show through a window, and for clouds to show on
+constexpr int kLandQueue = 2300;            // after whatever may hide it, and before the sky
 constexpr int kSkyQueue = 2400;
 
 /// Metres that a streaming thing travels before it comes round again, out of sight at both ends.
@@ -67,6 +68,21 @@ Mesh Landmark(int seed) {
     return landmark;
 }
 
+Material LandscapeMaterial() {
+    return {.name = "Landscape", .shader = "Landscape", .queue = kLandQueue, .colors = {{"_Haze", kHorizonHaze}}};
+}
+
+void AddSky(Model& model, Color haze) {
+    const Mesh dome = Grid(16, 10, [haze](float u, float v) {
+        const float height = v == 0 ? -1 : Square((v - 0.1f) / 0.9f);  // one row closes it underneath
+        const Vec2 elevation = OnCircle(height / 4);
+        const Vec3 direction{OnCircle(u).x * elevation.x, elevation.y, OnCircle(u).y * elevation.x};
+        const Color color = Lerp(haze, Rgb(0x3FA2F5), std::sqrt(InverseLerp(0, 0.4f, height)));
+        return Vertex{direction * kSkyRadius, -direction, ToLinear(color), {0, 1, 0, 0}};
+    });
+    model.Add("Sky", dome, {.name = "Sky", .queue = kSkyQueue});
+}
+
 /// Puts `thing` somewhere in the stream. The shader moves it as a whole, by the Z that it finds in its U.
 void AddStreaming(Mesh& stream, Mesh thing, Vec3 position) {
     stream.Add(thing.Edit([&](Vertex& vertex) { vertex.uv = {position.z, 0}; }), Move(position));
@@ -75,44 +91,41 @@ void AddStreaming(Mesh& stream, Mesh thing, Vec3 position) {
 Material StreamMaterial(std::string name, float speed) {
     Material material = LandscapeMaterial();
     material.name = std::move(name);
+    material.colors = {{"_Haze", kHighHaze}};
     material.floats = {{"_Speed", speed}, {"_Lap", kLap}};
     return material;
 }
 
 /// The half on one side of the flight path.
 Mesh LandBelow(float side) {
-    constexpr float kAltitude = 95;
+    constexpr float kAltitude = 70;
     Mesh land;
     for (int row = 0; row < kFieldsPerLap; ++row) {
         for (int column = 0; column < kFieldsPerLap / 2; ++column) {
             const int seed = row * 37 + column * 2 + (side > 0);
             const Vec3 center{side * (column + 0.5f) * kField, -kAltitude, (row + 0.5f) * kField - kLap / 2};
-            AddStreaming(land, column < 6 ? Crop(seed).Add(Landmark(seed)) : Crop(seed), center);
+            AddStreaming(land, column < 4 ? Crop(seed).Add(Landmark(seed)) : Crop(seed), center);
         }
     }
     return land;
 }
 
 Mesh PassingClouds(float side) {
-    constexpr int kClouds = 14;
+    constexpr int kClouds = 13;
     Mesh clouds;
     for (int k = 0; k < kClouds; ++k) {
         const int seed = 5 * k + (side > 0 ? 200 : 0);
         const bool below = k % 3 == 0;
-        const float x = below ? Between(6, 40, seed) : Between(32, 130, seed);
-        const float y = below ? Between(-42, -22, seed + 1) : Between(-14, 12, seed + 1);
+        const float x = below ? Between(6, 40, seed) : Between(30, 85, seed);
+        const float y = below ? Between(-40, -20, seed + 1) : Between(-12, 7, seed + 1);
         const Mat4 shape = TurnY(below ? 20 : 70) * Scale(1.1f + x / 70);
         const float z = ((k + Scatter(seed + 2)) / kClouds - 0.5f) * kLap;
-        AddStreaming(clouds, Cumulus(seed, 220).Transform(shape), {side * x, y, z});
+        AddStreaming(clouds, Cumulus(seed, 170).Transform(shape), {side * x, y, z});
     }
     return clouds;
 }
 
 }  // namespace
-
-Material LandscapeMaterial() {
-    return {.name = "Landscape", .shader = "Landscape", .queue = kLandQueue, .colors = {{"_Haze", kHorizonHaze}}};
-}
 
 Mesh Tree(int seed) {
     const Color leaves = Lerp(Rgb(0x3FB868), Rgb(0x8AD65A), Scatter(seed));
@@ -122,7 +135,13 @@ Mesh Tree(int seed) {
     return tree.Transform(TurnY(seed * 70.0f) * Scale(Between(0.8f, 1.4f, seed + 1)));
 }
 
-Mesh Countryside() {
+Model OpenSky() {
+    Model model;
+    AddSky(model, kHorizonHaze);
+    return model;
+}
+
+void AddCountryside(Model& model, float height) {
     constexpr int kHills = 26;
     constexpr int kClouds = 16;
     constexpr Vec3 kMiddle{0, 0, 80};  // of the way that the departure goes
@@ -133,7 +152,7 @@ Mesh Countryside() {
             const bool isAirfield = std::abs(column) <= 2 && row > -4 && row < 6;
             Mesh field = Crop(isAirfield ? 0 : seed);
             if (isAirfield) field.Paint(kCrops[0], kGlowing);
-            if (!isAirfield && column != 0 && std::abs(column) < 6) field.Add(Landmark(seed));
+            if (!isAirfield && column != 0 && std::abs(column) < 4) field.Add(Landmark(seed));
             country.Add(field, Move(Vec3(column, 0, row) * kField));
         }
     }
@@ -144,27 +163,15 @@ Mesh Countryside() {
                     Move(kMiddle) * TurnY(k * 360.0f / kHills) * Move({0, 0, 270 + 35 * (k % 2)}));
     }
     for (int k = 0; k < kClouds; ++k) {
-        country.Add(Cumulus(k, 320), Move(kMiddle / 2.0f) * TurnY((k + Scatter(k) / 2) * 360 / kClouds) *
+        country.Add(Cumulus(k, 200), Move(kMiddle / 2.0f) * TurnY((k + Scatter(k) / 2) * 360 / kClouds) *
                                          Move({0, Between(32, 75, k + 9), 210}) * Scale(Between(1.6f, 2.5f, k + 20)));
     }
-    return country;
-}
-
-Model OpenSky() {
-    const Mesh dome = Grid(16, 10, [](float u, float v) {
-        const float height = v == 0 ? -1 : Square((v - 0.1f) / 0.9f);  // one row closes it underneath
-        const Vec2 elevation = OnCircle(height / 4);
-        const Vec3 direction{OnCircle(u).x * elevation.x, elevation.y, OnCircle(u).y * elevation.x};
-        const Color color = Lerp(kHorizonHaze, Rgb(0x3FA2F5), std::sqrt(InverseLerp(0, 0.4f, height)));
-        return Vertex{direction * kSkyRadius, -direction, ToLinear(color), {0, 1, 0, 0}};
-    });
-    Model model;
-    model.Add("Sky", dome, {.name = "Sky", .queue = kSkyQueue});
-    return model;
+    model.Add("Countryside", country.Transform(Move(kUp * height)), LandscapeMaterial());
 }
 
 Model ViewInFlight() {
     Model model;
+    AddSky(model, kHighHaze);
     for (const float side : kSides) {
         model.Add("Clouds", PassingClouds(side), StreamMaterial("Clouds", 42));
         model.Add("Land", LandBelow(side), StreamMaterial("Land", 22));

@@ -5,11 +5,9 @@
 
 namespace art {
 
-Material LandscapeMaterial();
-
 /// About 5 m tall.
 Mesh Tree(int seed);
-/// Fields, woods, hills and clouds round an airfield whose ground lies at Y = 0. They leave a strip along Z clear.
-Mesh Countryside();
+/// Fields, woods, hills and clouds round an airfield whose ground lies at `height`. They leave a strip along Z clear.
+void AddCountryside(Model& model, float height);
 
 }  // namespace art

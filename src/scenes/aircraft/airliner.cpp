@@ -178,6 +178,8 @@ void AddFlight(const Airliner& airliner) {
     Object& grounded = airframe.NewChild("Seen From The Ground");
     for (const char* part : {"Hull", "Undercarriage", "Shadow"}) airframe.Require(part).SetParent(grounded);
 
+    AddModel(grounded, "Open Sky", "sky");
+
     Object& aloft = AddModel(*airliner.root, "Aloft", "flight");
     aloft.SetActive(false);
     AddBackgroundLoop(aloft, "engine");
@@ -214,7 +216,7 @@ Airliner AddAirliner(World& world) {
     AddDoor(airliner);
     AddMarkers(airliner);
     AddKillAreas(airliner);
-    AddModel(*airliner.root, "Open Sky", "sky");
+
     airliner.runway = AddModel(*airliner.root, "Runway", "runway");
     airliner.runway->SetActive(false);
     AddFlight(airliner);
