@@ -43,5 +43,15 @@ void DrawTomato(const Pen& pen);
 void DrawEgg(const Pen& pen);
 /// 340 by 150.
 void DrawCloud(const Pen& pen);
+/// 600 long, flying to the right.
+void DrawAirliner(const Pen& pen);
+/// A holidaymaker's head, 150 across, with his hat on.
+void DrawTouristHead(const Pen& pen);
+/// The whole of him, 400 tall, with his arms in the air.
+void DrawTourist(const Pen& pen);
+/// 360 tall.
+void DrawRobot(const Pen& pen);
+/// 220 tall, standing on the origin.
+void DrawStamp(const Pen& pen, Color color, std::string_view icon);
 
 }  // namespace art

@@ -3,6 +3,8 @@
 #include "art/kit/output.h"
 #include "art/kit/palette.h"
 #include "art/ui/cartoons.h"
+#include "art/ui/logo.h"
+#include "art/ui/postcards.h"
 
 namespace art {
 namespace {
@@ -18,6 +20,14 @@ Canvas Sky() {
     return sheet.Set(LinearGradient({0, sheet.Size().y}, Rgb(0x3A8FEA), {0, 0}, Rgb(0xB5E6FF)));
 }
 
+/// White, to be tinted: solid on the left and clear on the right.
+Canvas Fade() {
+    Canvas sheet(256, 8);
+    return sheet.Set([width = sheet.Size().x](Vec2 at) {
+        return WithAlpha(engine::kWhite, 1 - SmoothStep(0.4f, 1.0f, at.x / width));
+    });
+}
+
 }  // namespace
 
 void BakePictures(const Output& out) {
@@ -26,7 +36,10 @@ void BakePictures(const Output& out) {
     out.Write("ui/ammunition_tomato.png", CutOut(kAmmunitionSize, DrawTomato));
     out.Write("ui/ammunition_egg.png", CutOut(kAmmunitionSize, DrawEgg));
     out.Write("ui/cloud.png", CutOut({360, 180}, DrawCloud, kWhite));
+    out.Write("ui/fade.png", Fade());
     out.Write("ui/sky.png", Sky());
+    out.Write("ui/logo.png", Logo());
+    BakePostcards(out);
 }
 
 }  // namespace art

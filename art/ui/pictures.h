@@ -4,7 +4,7 @@ namespace art {
 
 class Output;
 
-/// The interface's coloured pictures: the sky, and the slingshot's ammunition.
+/// The interface's coloured pictures: the logo, the sky, the postcards and the slingshot's ammunition.
 void BakePictures(const Output& out);
 
 }  // namespace art

@@ -136,6 +136,11 @@ Canvas Ring() {
     return sheet.Fill(RoundFace(sheet) - RoundFace(sheet).Grown(-26), kPureWhite);
 }
 
+Canvas Frame() {
+    Canvas sheet = Sheet(176, 176, kPureWhite);
+    return sheet.Fill(Face(sheet, 82) - Face(sheet, 82).Grown(-20), kPureWhite);
+}
+
 Canvas Glow() {
     Canvas sheet = Sheet(96, 96, kPureWhite);
     return sheet.Fill(RoundFace(sheet).Grown(-12), kPureWhite, 64);
@@ -217,6 +222,7 @@ void Bake(Output& out) {
     write("disc", Disc());
     write("tile", Tile());
     write("ring", Ring());
+    write("frame", Frame());
     write("glow", Glow());
     write("stick_base", StickBase());
     write("knob", Knob());

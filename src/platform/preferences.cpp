@@ -19,6 +19,13 @@ void Preferences::SetInt(std::string_view key, int value) {
     }
 }
 
+void Preferences::Remove(std::string_view key) {
+    const auto entry = values_.find(key);
+    if (entry == values_.end()) return;
+    values_.erase(entry);
+    changed_ = true;
+}
+
 void Preferences::Commit() {
     if (std::exchange(changed_, false)) Save(values_);
 }

@@ -23,6 +23,7 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     /// Reads back at once, and is saved by the next `Commit`.
     void SetInt(std::string_view key, int value);
+    void Remove(std::string_view key);
     const Values& All() const { return values_; }
 
     /// Saves everything set since the last call, all of it or none. The application calls this between frames, so

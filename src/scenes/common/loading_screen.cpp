@@ -1,6 +1,10 @@
 #include "scenes/common/loading_screen.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_builder.h"
+#include "engine/animation/controller_builder.h"
 #include "engine/input/pointer_freer.h"
+#include "game/ui/menus/loading.h"
 #include "scenes/common/ui_kit/sway.h"
 
 namespace scenes {
@@ -20,7 +24,27 @@ constexpr Cloud kClouds[] = {
     {{0.76f, 0.88f}, 150, 0.55f, 9},  {{0.94f, 0.27f}, 170, 0.6f, 15},  {{0.29f, 0.93f}, 130, 0.45f, 19},
 };
 
+void AddSlideShow(Object& screen) {
+    Object& frame = AddPanel(screen, "Slide Show", Centered(anchor::kMiddle, {0, -14}, {668, 394}));
+    auto& show = frame.Add<Loading>();
+    for (const char* slide : {"ui/slide_stamps.png", "ui/slide_x_ray.png", "ui/slide_exit.png", "ui/slide_robot.png"})
+        show.sprites.push_back(LoadSprite(slide));
+    const Anchoring picture = Inset(14, 20, 14, 14);
+    show.loadingImage = AddImage(frame, "Slide", picture, {});
+    show.loadingTransparentImage = AddImage(frame, "Last Slide", picture, {});
+
+    ControllerBuilder states;
+    states.State("Transparent", ClipBuilder("Fade").Value("alpha", {{0, 1}, {show.transitionTime, 0}}).Build());
+    auto& fader = show.loadingTransparentImage->GetObject().Add<Animator>(states.Build());
+    fader.realTime = true;
+    fader.Drive("alpha", {show.loadingTransparentImage, [](UiImage& self, float alpha) { self.color.a = alpha; }});
+}
+
 }  // namespace
+
+UiImage& AddLogo(Object& parent, Vec2 anchor, Vec2 position, float width) {
+    return AddImage(parent, "Logo", Centered(anchor, position, {width, width / 2}), LoadSprite("ui/logo.png"));
+}
 
 Object& AddSky(Object& parent, std::string name) {
     UiImage& sky = AddImage(parent, std::move(name), {}, LoadSprite("ui/sky.png"));
@@ -40,8 +64,11 @@ LoadingScreen AddLoadingScreen(Object& parent, std::string name) {
     root.Add<PointerFreer>();
     root.Add<CanvasGroup>().ignoreParentGroups = true;
 
+    AddSlideShow(root);
+    UiImage& logo = AddLogo(root, anchor::kMiddle, {0, 252}, 410);
+
     Object& meter =
-        AddImage(root, "Meter", Centered(anchor::kMiddle, {20, -268}, {660, 64}), ShapeSprite(Shape::Pill)).GetObject();
+        AddImage(root, "Meter", Centered(anchor::kMiddle, {16, -280}, {660, 64}), ShapeSprite(Shape::Pill)).GetObject();
     UiImage& bar = AddProgressBar(meter, "Bar", Pinned(anchor::kLeft, {74, 0}, {470, 30}));
     Label& percentage = AddLabel(meter, "0%", Pinned(anchor::kRight, {-20, 0}, {88, 40}), 30);
     percentage.GetObject().SetName("Percentage");
@@ -49,7 +76,7 @@ LoadingScreen AddLoadingScreen(Object& parent, std::string name) {
     Object& badge = AddBadge(meter, "Badge", Centered(anchor::kLeft, {10, 0}, Vec2(100)), Tone::Blue, {}).GetObject();
     UiImage& ring = AddProgressRing(badge, "Ring", Sized(90, 90));
     AddIcon(badge, icon::kAirplane, {}, 46).Add<Sway>(Sway::Reach{.degrees = 14}, 1.8f);
-    return {root, bar, ring, percentage};
+    return {root, logo, bar, ring, percentage};
 }
 
 }  // namespace scenes

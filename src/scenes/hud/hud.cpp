@@ -1,6 +1,7 @@
 #include "scenes/hud/hud.h"
 
 #include "engine/input/pointer_freer.h"
+#include "scenes/common/quality.h"
 #include "scenes/hud/pieces.h"
 
 namespace scenes {
@@ -27,6 +28,7 @@ Hud BuildHud(World& world) {
     ui::AddMessages(manager);
     Button& skip = AddSkipButton(canvas);
     ui::AddPanels(manager);
+    AddQualityAdjuster(QualitySettingsAdjuster::SceneType::Gameplay, *manager.pausePanel);
     return {manager, skip};
 }
 

@@ -17,7 +17,7 @@ struct Hud {
     Button& skip;              ///< starts inactive and unbound; shows even while the HUD is hidden
 };
 
-/// The controls, counters, messages and panels of both modes, wired to their manager.
+/// The controls, counters, messages and panels of both modes, wired to their manager; and the quality adjuster.
 Hud BuildHud(World& world);
 
 }  // namespace scenes

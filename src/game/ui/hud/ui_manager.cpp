@@ -4,7 +4,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/animation/clip_player.h"
 #include "engine/input/touch_controls.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/gameplay/flow/game_manager.h"
 #include "game/gameplay/flow/player_pref_strings.h"
+#include "game/gameplay/flow/saved_cash.h"
 #include "game/gameplay/flow/scene_names.h"
 #include "game/ui/hud/typing_text.h"
 #include "platform/preferences.h"
@@ -61,11 +61,7 @@ void UIManager::OnDisable() {
 }
 
 void UIManager::UpdateCash(int newCash) const {
-    using Limits = std::numeric_limits<int>;
-    auto& saved = Service<platform::Preferences>();
-    const long long total = static_cast<long long>(saved.GetInt(PlayerPrefStrings::PlayerCash)) + newCash;
-    saved.SetInt(PlayerPrefStrings::PlayerCash,
-                 static_cast<int>(std::clamp<long long>(total, Limits::min(), Limits::max())));
+    AddToSavedCash(newCash);
     ShowCash();
 }
 

@@ -25,8 +25,8 @@ constexpr Cut kShapes[] = {
     {"pill", Stretch::Length},     {"panel", Stretch::Middle},     {"dark_panel", Stretch::Middle},
     {"key_cap", Stretch::Length},  {"stick_base", Stretch::Whole}, {"knob", Stretch::Whole},
     {"crosshair", Stretch::Whole}, {"heart", Stretch::Whole},      {"disc", Stretch::Length},
-    {"tile", Stretch::Middle},     {"ring", Stretch::Whole},       {"glow", Stretch::Whole},
-    {"vignette", Stretch::Whole},
+    {"tile", Stretch::Middle},     {"ring", Stretch::Whole},       {"frame", Stretch::Middle},
+    {"glow", Stretch::Whole},      {"vignette", Stretch::Whole},
 };
 
 struct NamedTone {

@@ -46,6 +46,7 @@ enum class Shape {
     Capsule,  ///< round ends; a disc when it is square
     Tile,     ///< round corners
     Ring,
+    Frame,  ///< the edge of a card, with a clear middle
     Glow,
     Vignette,  ///< clear in the middle
 };

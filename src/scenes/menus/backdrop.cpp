@@ -1,0 +1,78 @@
+#include "scenes/menus/backdrop.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_builder.h"
+#include "engine/animation/clip_player.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "scenes/checkpoint/hall.h"
+#include "scenes/passenger/passenger.h"
+#include "scenes/passenger/passenger_controller.h"
+
+namespace scenes {
+namespace {
+
+constexpr Vec3 kEye{-0.5f, 1.6f, -0.15f};
+constexpr float kFade = 0.25f;  ///< seconds
+
+/// Every so often has its object's animator play a state that ends by itself.
+class Habit final : public Component {
+public:
+    Habit(std::string state, float firstAfter) : state_(std::move(state)), firstAfter_(firstAfter) {}
+
+private:
+    void OnStart() override { CallAfter(firstAfter_, &Habit::Indulge); }
+
+    void Indulge() {
+        GetObject().GetInChildren<Animator>()->CrossFade(state_, kFade);
+        CallAfter(Dice().Range(8.0f, 12.0f), &Habit::Indulge);
+    }
+
+    std::string state_;
+    float firstAfter_;
+};
+
+struct Bystander {
+    const char* look;
+    Vec3 position;
+    const char* habit;
+    float firstAfter;  ///< seconds
+};
+
+constexpr Bystander kBystanders[] = {
+    {"Tourist", {0.22f, 0, 1.95f}, party_piece::kWave, 0.5f},
+    {"Model", {0.1f, 0, 4.3f}, party_piece::kModel, 2.5f},
+    {"Chef", {2.8f, 0, 3.75f}, party_piece::kChef, 4.5f},
+};
+
+void AddDriftingCamera(World& world) {
+    constexpr Vec3 kDrift{0.16f, 0.03f, 0.06f};
+    constexpr float kHalfPeriod = 9;
+    Object& eye = world.NewObject("Camera", kEye, Euler(5.5f, 5, 0));
+    eye.SetTag(kMainCameraTag);
+    eye.Add<Camera>().fieldOfView = 48;
+    eye.Add<AudioListener>();
+    auto& player = eye.Add<ClipPlayer>();
+    player.AddClip(ClipBuilder("Drift")
+                       .Position("", {{0, kEye}, {kHalfPeriod, kEye + kDrift}, {2 * kHalfPeriod, kEye}})
+                       .Loop()
+                       .Build());
+    player.playOnEnable = "Drift";
+}
+
+}  // namespace
+
+void AddMenuBackdrop(World& world) {
+    const Hall hall = BuildHall(world);
+    hall.robot->Add<Habit>("Wave", 1.5f);
+    AddDriftingCamera(world);
+
+    const Wardrobe wardrobe(world);
+    Object& crowd = world.NewObject("Bystanders");
+    for (const auto& [look, position, habit, firstAfter] : kBystanders) {
+        const Quat towardsEye = LookRotation((kEye - position) * Vec3(1, 0, 1));
+        AddExtra(crowd, wardrobe, look, {position, towardsEye}).Add<Habit>(habit, firstAfter);
+    }
+}
+
+}  // namespace scenes

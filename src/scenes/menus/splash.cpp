@@ -1,0 +1,46 @@
+#include "game/ui/menus/splash.h"
+
+#include "scenes/common/loading_screen.h"
+#include "scenes/common/sounds.h"
+#include "scenes/menus/dialog.h"
+#include "scenes/menus/menus.h"
+
+namespace scenes {
+namespace {
+
+using namespace ui;  // NOLINT(google-build-using-namespace): a screen is made of little else
+
+/// The logo gains its colours from left to right, over a shadow of itself.
+UiImage& TurnIntoMeter(UiImage& logo) {
+    logo.color = Rgb(0x9DB8E8, 0.55f);
+    UiImage& colours = AddImage(logo.GetObject(), "Colours", {}, logo.sprite);
+    colours.fill = ImageFill::Horizontal;
+    return colours;
+}
+
+Object& AddNoInternetPanel(Object& canvas, Splash& splash) {
+    const Dialog panel = AddDialog(canvas, "No Internet",
+                                   {"NO INTERNET", Tone::Coral, icon::kOffline, Tone::Blue,
+                                    "We have lost the control tower.\nPlease check your connection."});
+    panel.AddAnswer("Try Again", {Tone::Green, icon::kRestart, "Try Again"}).action = {splash,
+                                                                                       &Splash::OnClick_TryAgain};
+    return panel.root;
+}
+
+}  // namespace
+
+void BuildSplash(World& world) {
+    Object& canvas = NewCanvas(world, "Splash Screen");
+    AddBackgroundLoop(canvas, "music_intro");
+    const LoadingScreen screen = AddLoadingScreen(canvas, "Progress");
+    screen.root.SetActive(true);
+
+    auto& splash = canvas.Add<Splash>();
+    splash.loadingSlider = screen.bar;
+    splash.loadingCircleBar = screen.ring;
+    splash.loadingThirdBar = TurnIntoMeter(screen.logo);
+    splash.loadingBarText = screen.percentage;
+    splash.noInternetPanel = AddNoInternetPanel(canvas, splash);
+}
+
+}  // namespace scenes
