@@ -5,12 +5,12 @@
 
 namespace art::posing {
 
-/// How far the stand has jacked rocket and rider up, clear of the desk, and swung them round to show their side, so
-/// many seconds into the ride. It turns them about the passenger's root.
+/// How far the stand has jacked rocket and rider up and back, clear of the desk, and swung them round to show their
+/// side, so many seconds into the ride. It turns them about the passenger's root.
 inline engine::Pose LaunchStand(float seconds) {
-    constexpr float kHeight = 0.72f;
+    constexpr Vec3 kRaised{0, 0.66f, -0.6f};
     constexpr float kYaw = 62;
-    return {kUp * kHeight * Eased(Ease::Overshoot, InverseLerp(0.6f, 1.2f, seconds)),
+    return {kRaised * Eased(Ease::Overshoot, InverseLerp(0.6f, 1.2f, seconds)),
             AngleAxis(kYaw * SmoothStep(0, 0.55f, seconds), kUp)};
 }
 

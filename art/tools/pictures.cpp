@@ -54,12 +54,17 @@ Canvas Bump() {
     return bump;
 }
 
+/// A scorched star with flecks of ash. It is small and thin, so that even ten of them leave a face its own colour.
 Canvas Soot() {
-    constexpr Color kSoot = Rgb(0x262236);
-    Canvas soot(kSmall, kSmall, WithAlpha(kSoot, 0));
+    constexpr Color kAsh = Rgb(0x555A78);
+    Canvas soot(kSmall, kSmall, WithAlpha(kAsh, 0));
     const Vec2 middle = soot.Center();
-    soot.Fill(Stencil::Polygon({Star(11, 61, 32)}).Moved(middle), WithAlpha(kSoot, 0.5f), 6);
-    soot.Fill(Blot(middle, 37, 9, 11), WithAlpha(kSoot, 0.75f), 16);
+    soot.Fill(Stencil::Polygon({Star(9, 56, 20)}).Moved(middle), WithAlpha(kAsh, 0.7f), 4);
+    soot.Fill(Blot(middle, 18, 6, 9), Rgb(0x383A55, 0.7f), 10);
+    for (int fleck = 0; fleck < 9; ++fleck) {
+        const Vec2 at = middle + OnCircle((static_cast<float>(fleck) + 0.75f) / 9) * Lerp(40.0f, 56.0f, Scatter(fleck));
+        soot.Fill(Stencil::Circle(at, Lerp(2.0f, 4.0f, Scatter(-fleck))), WithAlpha(kAsh, 0.8f));
+    }
     return soot;
 }
 

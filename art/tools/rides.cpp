@@ -8,7 +8,7 @@ namespace {
 constexpr float kAxisHeight = 0.55f;  ///< of the rocket, as the rider first sits on it
 constexpr float kRadius = 0.2f;
 /// The ridden rocket's origin is this far above its axis, at the rider's chest: it is what the camera watches.
-constexpr float kPivotAboveAxis = 0.55f;
+constexpr float kPivotAboveAxis = 0.45f;
 constexpr float kTail = -0.95f;
 
 // Seconds into the ride.
@@ -66,7 +66,7 @@ engine::Pose OnTheStand(float time) {
 }
 
 /// A flight for `t` in 0..1, in a space where the rocket sets off from the origin towards +X, and +Z is towards
-/// whomever the rider was facing. Each ends high up and about over its start.
+/// whomever the rider was facing. Each ends high up.
 using Flight = Vec3 (*)(float t);
 
 Vec3 LoopTheLoop(float t) {
@@ -91,9 +91,15 @@ float Progress(float time) {
     return t * t * 1.25f / (t + 0.25f);
 }
 
+/// Every flight ends by drawing away, so that the rider comes down where the desk does not hide him.
+Vec3 Course(Flight flight, float t) {
+    constexpr float kRetreat = 1.5f;
+    return flight(t) - kForward * kRetreat * SmoothStep(0.55f, 1.1f, t);
+}
+
 Vec3 Heading(Flight flight, float t) {
     constexpr float kGlance = 0.01f;
-    return flight(t + kGlance) - flight(t);
+    return Course(flight, t + kGlance) - Course(flight, t);
 }
 
 /// The rider's head points to the inside of a loop; in any other turn he stays upright and leans in.
@@ -111,7 +117,9 @@ Quat Attitude(Flight flight, float time) {
 Clip Ride(std::string name, Flight flight) {
     static constexpr float kGone = 0.001f;
     Clip clip{.name = std::move(name), .duration = kBlast};
-    clip.Position("Rocket", [flight](float time) { return OnTheStand(time).position + flight(Progress(time)); });
+    clip.Position("Rocket",
+                  [flight](float time) { return OnTheStand(time).position + Course(flight, Progress(time)); });
+    clip.Position("Stand", [](float time) { return engine::Flat(posing::LaunchStand(time).position); });
     clip.Rotation("Rocket", [flight](float time) { return Attitude(flight, time); });
     clip.Scale("Rocket", Curve<Vec3>{{0, Vec3(kGone)}, {0.15f, Vec3(kGone)}, {0.55f, Vec3(1), Ease::Overshoot}});
     clip.Scale("Stand", [](float time) {

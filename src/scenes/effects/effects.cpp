@@ -87,10 +87,10 @@ ParticleSystem& AddImpact(Object& camera, std::string name, float strength) {
 ParticleSystem& AddHeavyImpact(Object& camera, std::string name, std::string_view word, Vec3 place) {
     ParticleSystem& impact = AddImpact(camera, std::move(name), 1.8f);
     AddSpray(impact.GetObject(), "Puffs",
-             {.burst = 7,
-              .lifetime = {0.25f, 0.4f},
-              .speed = {1.8f, 2.6f},
-              .size = {0.08f, 0.13f},
+             {.burst = 5,
+              .lifetime = {0.2f, 0.32f},
+              .speed = {2.6f, 3.4f},
+              .size = {0.06f, 0.1f},
               .growth = 1.5f,
               .drag = 6,
               .spin = 90});
@@ -164,7 +164,7 @@ ParticleSystem& AddBlast(Object& parent) {
         blast, "Shock Wave",
         {.shape = SpriteShape::Ring, .burst = 1, .lifetime = {0.3f}, .size = {1}, .growth = 4, .endTint = kFadeOut});
     AddSpray(blast, "Word", {.picture = "boom", .burst = 1, .lifetime = {0.9f}, .size = {1.6f}, .growth = 1.3f},
-             {kUp * 0.6f});
+             {{0, 0.9f, -0.6f}});
     AddEffectSource(blast, "blast");
     return fire;
 }
@@ -176,7 +176,7 @@ void AddEffects(GameManager& manager, Object& camera) {
     manager.sellItemDollorParticels = AddMoneyFountain(camera);
     manager.missileBlastParicles = AddBlast(World::Current().NewObject("Missile Effects"));
     manager.punchDeacals = PunchMark();
-    manager.blastDeacals = MarkTemplate("Soot Mark", "soot", {0.26f, 0.26f, kHeadDepth});
+    manager.blastDeacals = MarkTemplate("Soot Mark", "soot", {0.15f, 0.15f, kHeadDepth});
 }
 
 DecalProjector& StampMark(bool accept) {

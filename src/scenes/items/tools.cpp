@@ -24,7 +24,7 @@ void AddScanFlash(Object& lamp) {
              {.shape = SpriteShape::Glow,
               .burst = 1,
               .lifetime = {0.35f},
-              .size = {0.5f},
+              .size = {0.26f},
               .growth = 1.6f,
               .colors = {kMint},
               .endTint = kFadeOut,
@@ -72,7 +72,7 @@ void AddXRayCamera(Object& viewer) {
     camera.fieldOfView = 30;
     camera.farClip = 12;
     camera.depth = -1;
-    camera.background = Rgb(0x0C1E4A);
+    camera.background = kBlack;
     camera.targetTexture = Texture::RenderTarget(360, 408);
     screen.Get<Renderer>()->OwnMaterial()->SetTexture(kMainTexture, camera.targetTexture);
 }
@@ -137,7 +137,7 @@ InteractableItem& AddBat(Gameplay& gameplay, Pose spot) {
 }
 
 void AddTools(Gameplay& gameplay, const Hall& hall) {
-    constexpr float kStageDepth = 1.1f;  // metres behind the checking point: who falls there misses the desk
+    constexpr float kStageDepth = 0.5f;  // metres behind the checking point
     const Object& desk = *hall.checkingPoint;
     AddScanner(gameplay, hall.RestingPlace("Scanner"));
     AddXRay(gameplay, hall.RestingPlace("X-Ray"));

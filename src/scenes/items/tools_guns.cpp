@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "game/gameplay/checkpoint/collider_events.h"
+#include "game/gameplay/passenger/blend_shape_reaction.h"
 #include "game/gameplay/tools/ranged_gun.h"
 #include "game/gameplay/tools/spring_punch.h"
 #include "game/layers.h"
@@ -20,7 +21,8 @@ constexpr Color kWater = Rgb(0x4FB4F5);
 constexpr Color kFoam = Rgb(0xC8EEFF);
 constexpr Color kBeam = Rgb(0xFF3D8E);
 
-/// Stays on whatever the crosshair is on, facing back, and makes a stream end there. Splashes hang from its object.
+/// Stays on whatever the crosshair is on, facing back, and makes a stream end there. Splashes hang from its
+/// object, and a passenger who is hit winces.
 class StreamEnd final : public Component {
 public:
     Ref<Camera> view;
@@ -37,10 +39,22 @@ private:
         const Vec3 end = crosshair.At(hit ? hit->distance : kReach);
         GetObject().SetWorldPose({end, LookRotation(-crosshair.direction)});
         for (const Ref<LineRenderer>& beam : beams) beam->points = {muzzle->Position(), end};
+        untilWince_ -= Time().delta;
+        if (hit) MakeWince(*hit->object);
         if (!jet) return;
         jet->lifetime = {kFlightSeconds};
         jet->speed = {glm::distance(muzzle->Position(), end) / kFlightSeconds};
     }
+
+    void MakeWince(const Object& target) {
+        constexpr float kWinceSeconds = 0.9f;
+        const Ref<BlendShapeReaction> face = target.GetInParents<BlendShapeReaction>();
+        if (!face || untilWince_ > 0) return;
+        face->DoReaction(BlendShapeReaction::ReactionType::Amazed);
+        untilWince_ = kWinceSeconds;
+    }
+
+    float untilWince_ = 0;
 };
 
 struct StreamGun {
@@ -80,17 +94,17 @@ void AddWaterGun(Gameplay& gameplay, Pose spot) {
                                    {.shape = SpriteShape::Drop,
                                     .rate = 170,
                                     .lifetime = {0.25f},
-                                    .size = {0.02f, 0.032f},
+                                    .size = {0.03f, 0.045f},
                                     .growth = 2.2f,
                                     .spread = 1.8f,
                                     .stretch = 0.012f,
                                     .colors = {kWater, kWater, kFoam}});
     AddSpray(end.GetObject(), "Splash",
              {.shape = SpriteShape::Drop,
-              .rate = 70,
-              .lifetime = {0.3f, 0.5f},
-              .speed = {0.9f, 2},
-              .size = {0.02f, 0.045f},
+              .rate = 110,
+              .lifetime = {0.35f, 0.6f},
+              .speed = {1.2f, 2.6f},
+              .size = {0.035f, 0.07f},
               .spread = 100,
               .gravity = 7,
               .stretch = 0.02f,
@@ -101,7 +115,7 @@ void AddWaterGun(Gameplay& gameplay, Pose spot) {
               .rate = 12,
               .lifetime = {0.6f, 1.1f},
               .speed = {0.5f, 0.9f},
-              .size = {0.04f, 0.09f},
+              .size = {0.06f, 0.13f},
               .spread = 110,
               .gravity = -0.6f,
               .drag = 1.5f,
@@ -130,7 +144,7 @@ void AddLaserGun(Gameplay& gameplay, Pose spot) {
              {.shape = SpriteShape::Glow,
               .rate = 25,
               .lifetime = {0.1f},
-              .size = {0.18f, 0.3f},
+              .size = {0.25f, 0.42f},
               .colors = {kBeam},
               .additive = true,
               .followsObject = true,
@@ -140,7 +154,7 @@ void AddLaserGun(Gameplay& gameplay, Pose spot) {
               .rate = 60,
               .lifetime = {0.2f, 0.4f},
               .speed = {1.2f, 2.6f},
-              .size = {0.02f, 0.035f},
+              .size = {0.035f, 0.06f},
               .spread = 100,
               .gravity = 5,
               .stretch = 0.03f,

@@ -125,7 +125,7 @@ Object& NewMissileTemplate(World& world, Pose stage) {
 
 Object& NewJetPackTemplate(World& world, std::string_view model) {
     constexpr float kNozzleWidth = 0.18f;
-    constexpr Vec3 kHipBoneUpright{180, 0, 0};
+    constexpr Vec3 kHipsLeaning{180 + 8, 0, 0};  // the bone itself is upside down
     Object& pack = world.NewTemplate("Jet Pack Ride");
     pack.SetActive(false);
     auto& body = pack.Add<Rigidbody>();
@@ -134,10 +134,10 @@ Object& NewJetPackTemplate(World& world, std::string_view model) {
     AddEffectSource(pack, "jetpack_start");
 
     Object& harness = Instantiate(model, pack);
-    harness.SetLocalEuler({0, 180, 0});  // the wearer faces the desk, and drifts away from it backwards
+    harness.SetLocalEuler({0, 145, 0});  // the desk gets to see both the face and the tanks
     for (const char* nozzle : {"Left Nozzle", "Right Nozzle"}) AddFlame(harness.Require(nozzle), kNozzleWidth);
     auto& flight = pack.Add<JetPack>();
-    flight.parent = harness.NewChild("Seat", {}, Euler(kHipBoneUpright));
+    flight.parent = harness.NewChild("Seat", {}, Euler(kHipsLeaning));
     flight.jetPackStart = LoadEffect("jetpack_start");
     flight.jetPackLoop = LoadEffect("jetpack_loop");
     return pack;

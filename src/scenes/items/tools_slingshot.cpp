@@ -122,10 +122,10 @@ Object& AddArc(Object& body, Object& launchPoint) {
     Object& arc = body.NewChild("Slingshot Arc");
     arc.SetActive(false);
     auto& line = arc.Add<LineRenderer>();
-    line.startWidth = 0.008f;
-    line.endWidth = 0.07f;
-    line.startColor = WithAlpha(kWhite, 0.75f);
-    line.endColor = kYolk;
+    line.startWidth = 0.012f;
+    line.endWidth = 0.1f;
+    line.startColor = WithAlpha(kYolk, 0.85f);
+    line.endColor = Rgb(0xFF4D3C);
     auto& trajectory = arc.Add<Trajectory>();
     trajectory.resolution = 32;
     trajectory.gunpoint = launchPoint;
