@@ -167,7 +167,7 @@ Mesh Tail() {
     half.Add(Aerofoil({0, 3.95f, -5}, {5, 4.6f, -6.5f}, 1.2f, 0.62f, 0.13f).Paint(kCoral, kPaintwork));
     half.Add(Text(Icon("white-balance-sunny"), 2.4f).Paint(kCream, kGlowing), At({0.26f, 6, -4.5f}, -90));
     Mesh tail = Paired(half);
-    Mesh fin = Aerofoil({0, 3.1f, -3}, {0, 8.1f, -5.8f}, 2.5f, 1.1f, 0.24f);
+    Mesh fin = Aerofoil({0, 3.3f, -3}, {0, 8.1f, -5.8f}, 2.5f, 1.1f, 0.24f);
     fin.Deform([](Vec3 at) { return at - kUp * (at.z + 3) * 0.16f; });  // its root follows the tail's sweep
     tail.Add(fin.Paint(kCoral, kPaintwork));
     return tail.Add(
@@ -190,7 +190,7 @@ Mesh Shadow() {
     Assembly shadow;
     shadow.Ground({0, 0, 6}, {4.2f, 14}, 0.55f);
     for (const float side : kSides) shadow.veil.Add(BlobShadow({7.5f, 2.8f}, 0.4f), At({side * 6, 0, 5.4f}, side * 15));
-    return shadow.veil.Transform(Move({0, kGroundLevel + 0.06f, 0}));
+    return shadow.veil.Transform(Move({0, kGroundLevel + 0.02f, 0}));
 }
 
 }  // namespace

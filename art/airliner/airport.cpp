@@ -15,6 +15,7 @@ constexpr Finish kSunlit{0.3f, 0.35f};
 constexpr Color kTarmac = Rgb(0xA9B5D2);
 constexpr Color kLinePaint = Rgb(0xFFE07A);
 constexpr float kCoat = 0.012f;       // metres between layers on the ground
+constexpr int kCoats = 3;             // the last of which lies at ground level
 constexpr float kStairsFoot = -4.6f;  // Z
 
 /// A rectangle on the ground, (X, Z), in the given layer of paint.
@@ -132,7 +133,7 @@ Assembly StandMarkings() {
     Pave(ground, {0, -11.6f}, {2.45f, 7.2f}, kWhite, 1, 1);  // the way for passengers
     Pave(ground, {0, -11.6f}, {2.3f, 7.05f}, Rgb(0x62CFC6), 2, 0.9f);
     for (const float z : {-6.5f, -8.7f, -10.9f})
-        ground.Add(Text(Icon("chevron-up"), 2.6f), kWhite, kGlowing, Move({0, 3 * kCoat, z}) * TurnX(90));
+        ground.Add(Text(Icon("chevron-up"), 2.6f), kWhite, kGlowing, Move({0, kCoats * kCoat, z}) * TurnX(90));
     for (const float side : kSides) {
         Pave(ground, {side * 15, 4}, {0.12f, 28}, kCoral, 1);
         for (int dash = -8; dash < 12; ++dash) Pave(ground, {side * 19, dash * 5}, {0.14f, 1.3f}, kWhite, 1);
@@ -194,7 +195,7 @@ Mesh Trees(float x, float fromZ, int count) {
 /// Each piece is culled by itself.
 Model OnTheGround(const std::vector<Assembly>& pieces) {
     constexpr float kTurf = 0.15f;  // metres under the paving, which the depth buffer can tell apart from afar
-    const Mat4 lowered = Move(kUp * kGroundLevel);
+    const Mat4 lowered = Move(kUp * (kGroundLevel - kCoats * kCoat));
     const auto toleranceAt = [](Vec3 at) { return 0.004f + 0.0016f * glm::length(at); };
     Model model;
     Mesh shadows;
@@ -219,6 +220,7 @@ Model Airport() {
     Assembly field{Trees(60, -50, 12)};
     field.mesh.Add(Airliner(), At({38, 0, 34}, 50));
     field.Ground({38, 0.05f, 34}, Vec2(11), 0.4f);
+    field.mesh.Add(Trees(56, -40, 9), TurnY(90));
     field.Add(Windsock(), Move({22, 0, 16}));
     Model model = OnTheGround({StandMarkings(), Stand(), Placed(Buildings(), Move({-27, 0, 0})), field});
 

@@ -149,7 +149,7 @@ Assembly FrontWall() {
     wall.mesh = Bulkhead(0);
     wall.Add(CockpitDoor());
     wall.Add(Placard(Icon("white-balance-sunny") + " SUNNY AIR", 0.24f, kCream, kCoral), Move({0, 2.52f, -0.02f}));
-    wall.Add(SafetyCard("food", "CHICKEN", "or else", kPurple), Move({-1.1f, 1.75f, 0}));
+    wall.Add(SafetyCard("silverware", "CHICKEN", "or else", kPurple), Move({-1.1f, 1.75f, 0}));
     wall.Add(SafetyCard("umbrella", "PARACHUTES", "sold separately", kYellow), Move({1.1f, 1.75f, 0}));
     wall.Add(CoffeeMachine(), Move({-1.8f, kWorktopHeight, -0.14f}));
     return wall;
@@ -237,8 +237,9 @@ Mesh DoorLeaf() {
 
 Model Cabin() {
     constexpr float kSquare = 4.6f;  // wider than the cabin, which is so cut across only
-    constexpr float kTolerance = 0.003f;
-    Model model = FinishInterior(Furnished(), {kSquare, [](Vec3) { return kTolerance; }});
+    // Finer at the windows, whose round frames show every missing corner.
+    const auto toleranceAt = [](Vec3 at) { return std::abs(at.x) > 2.2f ? 0.0015f : 0.004f; };
+    Model model = FinishInterior(Furnished(), {kSquare, toleranceAt});
     AddMarkers(model);
     return model;
 }

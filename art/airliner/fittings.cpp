@@ -40,6 +40,8 @@ Assembly CabinSeat(Color cloth) {
     pocket.Patch({0, 0.1f, -kLayer}, {0.26f, 0.12f}, 0.04f, cloth, 0.4f);
     seat.Add(pocket, back * Move({0, 0, -0.12f - kLayer}));
 
+    seat.Ground({0, 0.003f, -0.38f}, {0.62f, 0.56f}, 0.45f);
+
     // Smaller than it looks, so that a sitter's limbs start clear of it when they go limp.
     seat.Obstruct({0, 0.16f, -0.42f}, {0.33f, 0.16f, 0.24f});
     seat.Obstruct({0, 0.6f, -0.68f}, {0.33f, 0.6f, 0.06f});
@@ -57,6 +59,9 @@ Assembly OverheadBin(float length) {
     Assembly bin;
     const auto lighterAbove = [](Vec3 at) { return Lerp(Rgb(0xB4C8F5), engine::kWhite, SmoothStep(2, 2.45f, at.y)); };
     bin.mesh = Extrude({section}, length / 2 - 0.014f, 0.03f).Paint(lighterAbove, {0.4f, 0.75f});
+    bin.mesh.Edit([](Vertex& vertex) {  // darker ends draw the joint between two bins
+        if (std::abs(vertex.normal.z) > 0.5f) vertex.color = ToLinear(Rgb(0x8CA3E0));
+    });
     const Vec2 latch = Bezier(kHead, kBulge, kFoot, 0.36f);
     bin.Add(Capsule({latch, -0.11f}, {latch, 0.11f}, 0.03f, 6), kCoral, kPlastic);
     for (const float side : kSides) {
@@ -98,7 +103,7 @@ Assembly DrinksTrolley() {
     constexpr Vec3 kHalf{0.24f, 0.42f, 0.4f};
     constexpr std::array kCans{kGreen, kYellow, kPurple};
     Assembly trolley;
-    trolley.Block({0, kTrolleyHeight - kHalf.y, 0}, kHalf, 0.045f, kSteel, {}, kPlastic);
+    trolley.Block({0, kTrolleyHeight - kHalf.y, 0}, kHalf, 0.045f, Rgb(0xDCE6FA), {}, {0.35f, 0.55f});
     trolley.Patch({0, 0.56f, -kHalf.z - kLayer}, {0.18f, 0.33f}, 0.04f, kCoral, 0.6f);
     trolley.Label({0, 0.62f, -kHalf.z - 2 * kLayer}, Icon("coffee"), 0.24f, kCream);
     trolley.Add(Capsule({-0.18f, 0.93f, -0.45f}, {0.18f, 0.93f, -0.45f}, 0.02f, 6), kNavy);

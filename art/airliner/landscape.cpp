@@ -98,7 +98,7 @@ Material StreamMaterial(std::string name, float speed) {
 
 /// The half on one side of the flight path.
 Mesh LandBelow(float side) {
-    constexpr float kAltitude = 70;
+    constexpr float kAltitude = 60;
     Mesh land;
     for (int row = 0; row < kFieldsPerLap; ++row) {
         for (int column = 0; column < kFieldsPerLap / 2; ++column) {
@@ -111,16 +111,16 @@ Mesh LandBelow(float side) {
 }
 
 Mesh PassingClouds(float side) {
-    constexpr int kClouds = 13;
+    constexpr int kClouds = 20;
     Mesh clouds;
     for (int k = 0; k < kClouds; ++k) {
         const int seed = 5 * k + (side > 0 ? 200 : 0);
-        const bool below = k % 3 == 0;
-        const float x = below ? Between(6, 40, seed) : Between(30, 85, seed);
-        const float y = below ? Between(-40, -20, seed + 1) : Between(-12, 7, seed + 1);
+        const bool below = k % 5 == 0;
+        const float x = below ? Between(6, 40, seed) : Between(26, 70, seed);
+        const float y = below ? Between(-40, -20, seed + 1) : Between(-13, 3, seed + 1);
         const Mat4 shape = TurnY(below ? 20 : 70) * Scale(1.1f + x / 70);
         const float z = ((k + Scatter(seed + 2)) / kClouds - 0.5f) * kLap;
-        AddStreaming(clouds, Cumulus(seed, 170).Transform(shape), {side * x, y, z});
+        AddStreaming(clouds, Cumulus(seed, 130).Transform(shape), {side * x, y, z});
     }
     return clouds;
 }

@@ -11,6 +11,7 @@
 #include "engine/assets/model.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/instantiate.h"
 #include "engine/render/particle_system.h"
@@ -49,8 +50,8 @@ struct Shot {
 constexpr std::array kDepartureShots{
     Shot{{4.5f, 0.2f, 23.5f}, {0, 1.6f, 11}},
     Shot{{10.5f, 2, 14}, {0, 1.3f, 7.5f}},
-    Shot{{18, 4.2f, -3}, {0, 1.8f, 4}},
-    Shot{{13, 6.5f, -15}, {0, 0.6f, 3}},
+    Shot{{18.5f, 4.5f, 6}, {0, 1.8f, 5}},
+    Shot{{18, 4, -8}, {0, 0.6f, 4}},
 };
 
 struct ThingFile {
@@ -123,7 +124,7 @@ void AddMarkers(Airliner& airliner) {
     airliner.forwardSource = root.NewChild("Plane Forward");
     airliner.doorway = root.NewChild("Doorway", {0, 0, 0.9f}, aft);
     airliner.outside = root.NewChild("Outside", {0, 1.4f, -5}, aft);
-    airliner.playerSpawn = root.NewChild("Player Spawn", {0, 1, 9.4f}, aft);
+    airliner.playerSpawn = root.NewChild("Player Spawn", {0, 1, 10}, aft);
 
     // The boarding shots follow from these two. With the aisle's point off centre, the camera comes in by the middle
     // of the door and goes up the cabin clear of the sitters' heads.
@@ -176,9 +177,10 @@ ParticleSystem& AddDraught(Object& parent) {
 void AddFlight(const Airliner& airliner) {
     Object& airframe = AddModel(*airliner.root, "Airframe", "airframe");
     Object& grounded = airframe.NewChild("Seen From The Ground");
-    for (const char* part : {"Hull", "Undercarriage", "Shadow"}) airframe.Require(part).SetParent(grounded);
-
-    AddModel(grounded, "Open Sky", "sky");
+    for (const char* part : {"Hull", "Undercarriage"}) airframe.Require(part).SetParent(grounded);
+    Object& horizon = AddModel(grounded, "Horizon", "sky");
+    airframe.Require("Shadow").SetParent(horizon);
+    for (const Ref<Object>& shot : airliner.departureShots) shot->SetParent(horizon);
 
     Object& aloft = AddModel(*airliner.root, "Aloft", "flight");
     aloft.SetActive(false);
@@ -189,6 +191,8 @@ void AddFlight(const Airliner& airliner) {
     flight.runway = airliner.runway;
     flight.aloft = aloft;
     flight.grounded = grounded;
+    flight.runwayScenery = AddModel(*airliner.runway, "Runway Scenery", "runway");
+    flight.horizon = horizon;
     flight.shadow = grounded.Require("Shadow");
     flight.undercarriage = grounded.Require("Undercarriage");
     flight.door = airliner.doorAnimator;
@@ -198,9 +202,10 @@ void AddFlight(const Airliner& airliner) {
     flight.draught = AddDraught(aloft);
 }
 
-/// Shadows fall on the cabin's floor, and on nothing beyond the door.
+/// In the air, a shadow falls on nothing beyond the door.
 std::optional<float> FloorBelow(Vec3 point) {
-    return kCabinFloor.Contains(Flat(point)) ? std::optional(kCabinFloor.max.y) : std::nullopt;
+    const std::optional<RaycastHit> hit = Service<Physics>().Raycast({point, -kUp}, kInfinity, {layers::kGround});
+    return hit ? std::optional(hit->point.y) : std::nullopt;
 }
 
 }  // namespace
@@ -217,7 +222,7 @@ Airliner AddAirliner(World& world) {
     AddMarkers(airliner);
     AddKillAreas(airliner);
 
-    airliner.runway = AddModel(*airliner.root, "Runway", "runway");
+    airliner.runway = airliner.root->NewChild("Runway");
     airliner.runway->SetActive(false);
     AddFlight(airliner);
     return airliner;

@@ -1,5 +1,8 @@
 #include "scenes/aircraft/flight.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
@@ -11,6 +14,8 @@ namespace {
 /// Once the airliner has turned on to the runway, the sun is ahead and lights the passengers' faces.
 constexpr Vec3 kSunAhead{0.3f, 0.72f, 0.62f};
 constexpr float kWindFadeSeconds = 0.6f;
+constexpr Vec3 kMainWheels{0, -1.8f, 4.6f};
+constexpr float kClimbDegrees = 12;
 constexpr float kUndercarriageTravel = 1.15f;  // metres
 
 }  // namespace
@@ -25,9 +30,13 @@ void Flight::FollowScenery() {
     grounded->SetActive(onGround);
     aloft->SetActive(!onGround);
     if (!airport->IsActive()) Service<RenderScene>().lighting.toSun = kSunAhead;
-    if (!runway->IsActive()) return;
+    if (runway->IsActive()) Climb(-runway->Position().y);
+}
 
-    const float height = -runway->Position().y;
+void Flight::Climb(float height) {
+    const Quat tip = AngleAxis(kClimbDegrees * SmoothStep(0, 2, std::sqrt(std::max(height, 0.0f))), kRight);
+    horizon->SetWorldPose({kMainWheels - tip * kMainWheels, tip});
+    runwayScenery->SetWorldPose({horizon->ToWorld(runway->Position()), tip});
     shadow->SetLocalPosition(-kUp * height);
     undercarriage->SetLocalPosition(kUp * kUndercarriageTravel * SmoothStep(3, 14, height));
 }

@@ -16,8 +16,12 @@ class Flight final : public Component {
 public:
     Ref<Object> airport;
     Ref<Object> runway;
-    Ref<Object> aloft;     ///< on only in the air
-    Ref<Object> grounded;  ///< on only on the ground
+    Ref<Object> aloft;          ///< on only in the air
+    Ref<Object> grounded;       ///< on only on the ground
+    Ref<Object> runwayScenery;  ///< a child of `runway`
+    /// Carries the sky, the departure's shots and `shadow`. To lift the nose, it tips forward along with the runway's
+    /// scenery.
+    Ref<Object> horizon;
     Ref<Object> shadow;
     Ref<Object> undercarriage;
 
@@ -29,6 +33,7 @@ public:
 private:
     void OnLateUpdate() override;
     void FollowScenery();
+    void Climb(float height);
     void FollowDoor();
 
     bool doorWasOpen_ = false;

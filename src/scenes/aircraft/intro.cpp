@@ -13,7 +13,7 @@
 namespace scenes {
 namespace {
 
-constexpr float kDuration = 11;
+constexpr float kDuration = 11.5f;
 constexpr float kTitleFrom = 0.4f;
 constexpr float kTitleUntil = 3.6f;
 constexpr float kMusicVolume = 0.6f;  // under the tannoy
@@ -27,11 +27,12 @@ struct CameraMove {
     float fieldOfView;
 };
 
-/// Down from the sky, along the nose and the name, and round to the door.
+/// Down from the sky, round the nose, along the waiting passengers, and up to the door.
 constexpr std::array kMoves{
     CameraMove{0, {38, 17, 2}, {30, 10, 12}, {21, 5, 21}, {-2, 4.5f, 6}, 46},
-    CameraMove{3.8f, {-1.5f, -0.6f, 24}, {4.5f, 0.2f, 21.5f}, {9, 1.6f, 16.5f}, {0, 1.5f, 10.5f}, 48},
-    CameraMove{7, {12, 3.5f, -12}, {6.5f, 1.2f, -13}, {1.5f, 0.2f, -10}, {0, 1.4f, 0}, 50},
+    CameraMove{3.7f, {3.5f, 0, 23}, {6.5f, 0.7f, 20.5f}, {9, 1.6f, 17}, {0, 1.5f, 10.5f}, 48},
+    CameraMove{6.4f, {-2.2f, 0.2f, -9}, {0, 0.1f, -9.2f}, {2, 0.2f, -9.4f}, {0, -0.7f, -14}, 42},
+    CameraMove{9.1f, {4, 0.3f, -11}, {2.4f, 0.3f, -9.8f}, {1, 0.4f, -8}, {0, 1.2f, 0}, 50},
 };
 
 struct Announcement {
@@ -86,7 +87,7 @@ Timeline& AddAircraftIntro(World& world) {
     auto& timeline = intro.Add<Timeline>();
     timeline.duration = kDuration;
     timeline.camera = camera.Add<Camera>();
-    timeline.camera->nearClip = 0.5f;  // so that the paint on the apron stays apart from the air
+    timeline.camera->nearClip = 0.5f;  // so that the lines on the apron stay crisp from the air
     for (const CameraMove& move : kMoves) AddShot(timeline, move);
 
     Object& canvas = ui::NewCanvas(world, "Intro Canvas");
