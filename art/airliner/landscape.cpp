@@ -111,7 +111,7 @@ Mesh LandBelow(float side) {
 }
 
 Mesh PassingClouds(float side) {
-    constexpr int kClouds = 20;
+    constexpr int kClouds = 17;
     Mesh clouds;
     for (int k = 0; k < kClouds; ++k) {
         const int seed = 5 * k + (side > 0 ? 200 : 0);
