@@ -2,6 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
 #include "platform/application.h"
@@ -25,6 +27,20 @@ Json LastShot(Session& session) {
 Json SignedAngles(Object& object) {
     const Vec3 angles = object.Euler();
     return Rounded(Vec3(SignedAngle(angles.x), SignedAngle(angles.y), SignedAngle(angles.z)));
+}
+
+/// Degrees between the crosshair and the object's position.
+Json OffCenter(Object& object) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    const Object& eye = camera->GetObject();
+    return Rounded(Angle({}, FromToRotation(eye.Forward(), object.Position() - eye.Position())));
+}
+
+Json Particles(Object& object) {
+    int count = 0;
+    object.ForEachInChildren<ParticleSystem>(Among::Active, [&](auto& system) { count += system.ParticleCount(); });
+    return count;
 }
 
 Json Text(Object& object) {
@@ -56,6 +72,8 @@ void AddWorldState(Vocabulary& vocabulary) {
         {"children", [](Object& object) { return object.Children().size(); }},
         {"visible", [](Object& object) { return Ui::IsVisible(object); }},
         {"reachable", [](Object& object) { return Service<Ui>().IsReachable(object); }},
+        {"offCenter", OffCenter},
+        {"particles", Particles},
         {"text", Text},
     });
 }
