@@ -143,12 +143,12 @@ Object& NewJetPackTemplate(World& world, std::string_view model) {
     return pack;
 }
 
-/// Using a toy also throws it, and that must not knock its rider off.
+/// Using a toy also throws it, and that must neither knock its rider off nor clear the desk.
 InteractableItem& AddToy(Gameplay& gameplay, const ToolLook& look, Pose spot, Vec3 inTheFist) {
-    constexpr float kGentleToss = 60;
+    constexpr float kKilograms = 0.03f;
     InteractableItem& toy = LayOut(gameplay, look, spot);
     toy.hitEffect = false;
-    toy.throwForce = kGentleToss;
+    toy.throwForce *= kKilograms / std::exchange(toy._rigidbody->mass, kKilograms);
     toy.pickedOffset = inTheFist;
     toy.pickedRotation = look.held;
     return toy;
@@ -157,8 +157,8 @@ InteractableItem& AddToy(Gameplay& gameplay, const ToolLook& look, Pose spot, Ve
 }  // namespace
 
 void AddMissile(Gameplay& gameplay, Pose spot, Pose stage) {
-    InteractableItem& toy = AddToy(gameplay, {"Missile", "models/tools/missile.glb", {0, 180, 0}, {-62, -115, 0}}, spot,
-                                   {-0.02f, 0.07f, 0});
+    InteractableItem& toy = AddToy(gameplay, {"Missile", "models/tools/missile.glb", {0, 180, 0}, {-35, -70, 0}}, spot,
+                                   {-0.02f, 0.095f, 0});
     toy.pickedScale = Vec3(0.7f);
     toy.isMissile = true;
     toy.missileIndex = static_cast<int>(gameplay.manager.missiles.size());

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "game/gameplay/checkpoint/collider_events.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
@@ -13,7 +14,6 @@
 #include "game/gameplay/tools/trajectory.h"
 #include "game/gameplay/tools/trumpet.h"
 #include "scenes/checkpoint/checkpoint.h"
-#include "engine/render/particle_system.h"
 #include "scenes/gameplay.h"
 #include "support/world_test.h"
 
@@ -141,7 +141,8 @@ TEST_F(Tools, NoiseNeverLeavesAFallenPassengerLimp) {
 TEST_F(Tools, APassengerTakesOneRideAtATime) {
     const Ref<AiCharacter> passenger = AwaitPassenger();
     const auto rides = [&] {
-        return std::ranges::count_if(world.TopLevelObjects(), [](Object* top) { return top->Name().ends_with("Ride(Clone)"); });
+        return std::ranges::count_if(world.TopLevelObjects(),
+                                     [](Object* top) { return top->Name().ends_with("Ride(Clone)"); });
     };
     const auto pester = [&](int seconds) {
         for (int second = 0; second < seconds; ++second) {

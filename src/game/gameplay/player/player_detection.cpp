@@ -79,7 +79,7 @@ bool PlayerDetection::LooksThrough(const Object& object) const {
 }
 
 std::optional<RaycastHit> PlayerDetection::CastLookRay() const {
-    constexpr float kJustInside = 0.005f;  // a ray does not see the collider that it starts in
+    constexpr float kJustInside = 0.0001f;  // a ray misses what it starts in, and a tight box all but touches a limb
     Ray ray = CrosshairRay();
     for (float left = _interactDistance; left > 0;) {
         std::optional<RaycastHit> hit = Service<Physics>().Raycast(ray, left, _interactMask, Triggers::Include);
