@@ -5,6 +5,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/assets/assets.h"
+#include "engine/assets/texture.h"
 #include "engine/render/display.h"
 
 namespace app {
@@ -38,6 +40,7 @@ private:
 
 WindowedGame::WindowedGame(const Options& options) : game_(options, engine::AudioOutput::Device) {
     window_.emplace(kTitle, options.size, options.fullScreen);
+    window_->SetIcon(engine::Service<engine::Assets>().LoadTexture("icon.png")->image);
     graphics_.emplace(GetWorld());
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/assets/image.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "platform/application.h"
@@ -92,6 +93,20 @@ Window::Window(const std::string& title, Int2 size, bool fullScreen)
     SDL_SetWindowMinimumSize(window_.get(), smallest.x, smallest.y);
     SetFullScreen(fullScreen);
     SDL_GL_SetSwapInterval(1);
+}
+
+void Window::SetIcon(const engine::Image& icon) {
+    constexpr int kBitsPerPixel = 32;
+    const Int2 size = icon.Size();
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, kBitsPerPixel, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    if (!surface) return;
+    for (int y = 0; y < size.y; ++y) {  // SDL's rows run from the top
+        const auto row = icon.Row(size.y - 1 - y);
+        SDL_memcpy(static_cast<char*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch, row.data(),
+                   row.size_bytes());
+    }
+    SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
 void Window::DeliverEvents(engine::World& world) {

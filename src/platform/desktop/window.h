@@ -9,6 +9,7 @@
 struct SDL_Window;
 
 namespace engine {
+class Image;
 class World;
 }
 
@@ -29,6 +30,7 @@ public:
 
     /// In pixels, which on a dense display are more than the size that was asked for.
     engine::Int2 Size() const;
+    void SetIcon(const engine::Image& icon);
     bool IsMinimised() const;
     bool IsFullScreen() const;
     void SetFullScreen(bool fullScreen);
