@@ -21,10 +21,27 @@ namespace {
 
 constexpr float kFieldOfView = 55;
 
+/// Turns whoever is waiting on its spot the way that it faces, so that the officer sees a face and not a profile.
+class WaitingSpot final : public Component {
+private:
+    static constexpr float kRadius = 0.4f;
+    static constexpr float kDegreesPerSecond = 120;
+
+    void OnUpdate() override {
+        for (const Ref<AiCharacter>& passenger : Crowd()->aiCharacters()) {
+            Object& body = passenger->GetObject();
+            if (!passenger->IsFreeToWalk() || glm::distance(body.Position(), GetObject().Position()) > kRadius)
+                continue;
+            body.SetRotation(RotateTowards(body.Rotation(), GetObject().Rotation(), kDegreesPerSecond * Time().delta));
+        }
+    }
+};
+
 CrowdManager& AddQueue(Gameplay& gameplay, const Hall& hall) {
     CrowdManager& crowd = AddCrowdVoices(gameplay.world.NewObject("Queue"));
     crowd.spawnPointTransform = hall.spawnPoint;
     crowd.lineStopPointTransform = hall.lineStopPoint;
+    hall.lineStopPoint->Add<WaitingSpot>();
     crowd.checkingTurnPointTransform = hall.checkingTurnPoint;
     crowd.checkingPointTransform = hall.checkingPoint;
     crowd.clubPointTransform = hall.clubPoint;
