@@ -23,7 +23,7 @@ enum class FetchStatus { Success, Failure, Pending };
 struct FetchInfo {
     FetchStatus status = FetchStatus::Pending;
     std::string failureReason;  ///< "Invalid" for an answer that makes no sense, else "Error"
-    std::string time;           ///< as the server's side dates the last success
+    std::string time;           ///< of the last success, in UTC
 };
 
 /// Settings that can change without a new build. A read finds the activated value, else the default, else zero.

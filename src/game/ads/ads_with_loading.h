@@ -52,8 +52,11 @@ public:
 private:
     using Slot = InterstitialSlot;
 
+    void OnDisable() override;
     void Show(Slot slot);
-    static Sequence Inter(Slot slot);
+    Sequence Inter(Slot slot);
+
+    int waiting = 0;  ///< sequences that have yet to hide the overlay
 };
 
 }  // namespace game
