@@ -9,9 +9,19 @@
 #include "engine/render/display.h"
 #include "game/gameplay/flow/scene_names.h"
 #include "platform/application.h"
+#include "platform/desktop/ads/ad_stage.h"
+#include "platform/desktop/ads/house_admob.h"
+#include "platform/desktop/ads/house_max.h"
+#include "platform/desktop/curl_web.h"
 #include "platform/desktop/files.h"
+#include "platform/desktop/journals.h"
+#include "platform/desktop/json_notifications.h"
 #include "platform/desktop/json_preferences.h"
+#include "platform/desktop/system.h"
+#include "platform/desktop/web_remote_config.h"
 #include "scenes/catalogue.h"
+#include "scenes/services/house_ad_artwork.h"
+#include "scenes/services/services.h"
 
 namespace app {
 namespace {
@@ -32,6 +42,8 @@ Game::Game(const Options& options, engine::AudioOutput audio) : world_(options.s
     ChooseStart(options);
     ProvideEngine(options, audio);
     ProvidePlatform(options);
+    ProvideAds(options.ads);
+    if (!options.scene.empty() || options.mode) world_.Wire(scenes::AddKeptServices);
 }
 
 void Game::ChooseStart(const Options& options) {
@@ -54,8 +66,26 @@ void Game::ProvidePlatform(const Options& options) {
     if (!options.dataFolder.empty()) {
         OpenLog(options.dataFolder);
         world_.Provide<platform::Preferences, platform::JsonPreferences>(options.dataFolder);
+        world_.Provide<platform::Analytics, platform::JournalAnalytics>(options.dataFolder);
+        world_.Provide<platform::RevenueReports, platform::JournalRevenueReports>(options.dataFolder);
+        world_.Provide<platform::Notifications, platform::JsonNotifications>(options.dataFolder);
     }
-    world_.Provide<platform::Network>().Force(options.network);
+    // While every service is embedded, the game has no use for the machine's network.
+    if (!options.remoteConfigUrl.empty()) {
+        world_.Provide<platform::RemoteConfig, platform::WebRemoteConfig>(options.remoteConfigUrl);
+        world_.Provide<platform::Network, platform::SystemNetwork>();
+    }
+    world_.Service<platform::Network>().Force(options.network);
+    world_.Provide<platform::Web, platform::CurlWeb>();
+    world_.Provide<platform::Device>(platform::DetectDevice());
+}
+
+void Game::ProvideAds(Ads ads) {
+    world_.Provide<platform::AdStage>();
+    if (ads == Ads::None) return;
+    world_.Provide<platform::AdArtwork, scenes::HouseAdArtwork>();
+    world_.Provide<platform::MaxSdk, platform::HouseMax>(/*hasInventory=*/ads == Ads::House);
+    world_.Provide<platform::AdMobSdk, platform::HouseAdMob>(/*hasInventory=*/ads != Ads::NoFill);
 }
 
 void Game::Step(float seconds) {

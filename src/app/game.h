@@ -23,6 +23,7 @@ public:
 private:
     void ProvideEngine(const Options& options, engine::AudioOutput audio);
     void ProvidePlatform(const Options& options);
+    void ProvideAds(Ads ads);
     void ChooseStart(const Options& options);
 
     engine::World world_;

@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/texture.h"
 #include "engine/render/display.h"
+#include "platform/desktop/system.h"
 
 namespace app {
 namespace {
@@ -39,6 +40,7 @@ private:
 }  // namespace
 
 WindowedGame::WindowedGame(const Options& options) : game_(options, engine::AudioOutput::Device) {
+    GetWorld().Provide<platform::Store, platform::BrowserStore>();
     window_.emplace(kTitle, options.size, options.fullScreen);
     window_->SetIcon(engine::Service<engine::Assets>().LoadTexture("icon.png")->image);
     graphics_.emplace(GetWorld());

@@ -15,9 +15,9 @@ namespace platform {
 
 /// The parts of a painted ad that do something.
 struct AdControls {
-    engine::Ref<engine::Button> link;       ///< what the ad hopes will be clicked
-    engine::Ref<engine::Button> close;      ///< on a full-screen ad
-    engine::Ref<engine::Label> countdown;   ///< on a rewarded ad, as is the next
+    engine::Ref<engine::Button> link;      ///< what the ad hopes will be clicked
+    engine::Ref<engine::Button> close;     ///< on a full-screen ad
+    engine::Ref<engine::Label> countdown;  ///< on a rewarded ad, as is the next
     engine::Ref<engine::UiImage> progress;
 };
 

@@ -1,16 +1,20 @@
 #include "playtest/session.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/assets/image.h"
 #include "engine/render/graphics.h"
 #include "engine/render/offscreen_context.h"
+#include "platform/web.h"
 
 namespace playtest {
 namespace {
 
 constexpr float kLongestWait = 1e9f;
+constexpr float kPatience = 1;  ///< seconds
 
 }  // namespace
 
@@ -21,6 +25,7 @@ Session::~Session() = default;
 
 void Session::RunFrames(std::int64_t frames) {
     for (; frames > 0 && !game_.HasQuit(); --frames) {
+        GiveServersTime();
         game_.Step(kFrameSeconds);
         FailOnFault();
     }
@@ -50,6 +55,15 @@ Image Session::Shoot() {
 
 FrameStats Session::LastShot() const {
     return graphics_ ? graphics_->Stats() : FrameStats();
+}
+
+// Frames race ahead of the real time that a server needs, so they keep to it for the start of each request.
+void Session::GiveServersTime() {
+    if (!Service<platform::Web>().IsBusy()) {
+        framesAwaitingServers_ = 0;
+    } else if (++framesAwaitingServers_ <= FramesIn(kPatience)) {
+        std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+    }
 }
 
 void Session::FailOnFault() {

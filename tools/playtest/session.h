@@ -50,12 +50,14 @@ public:
 
 private:
     void FailOnFault();
+    void GiveServersTime();
 
     std::unique_ptr<OffscreenContext> context_;  ///< made for the first shot, as are the graphics
     app::Game game_;
     std::unique_ptr<Graphics> graphics_;
     std::ostream& output_;
     std::string shotsFolder_;
+    std::int64_t framesAwaitingServers_ = 0;
 };
 
 }  // namespace playtest

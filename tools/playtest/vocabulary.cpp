@@ -4,7 +4,8 @@ namespace playtest {
 namespace {
 
 constexpr void (*kTopics[])(Vocabulary&) = {
-    AddChecks, AddDevices, AddGameplay, AddMonkey, AddMovement, AddPropsState, AddTouches, AddWorldState,
+    AddChecks,     AddDevices,       AddGameplay, AddMonkey,     AddMovement,
+    AddPropsState, AddServicesState, AddTouches,  AddWorldState,
 };
 
 Vocabulary Gather() {

@@ -45,6 +45,7 @@ void AddGameplay(Vocabulary& vocabulary);
 void AddMonkey(Vocabulary& vocabulary);
 void AddMovement(Vocabulary& vocabulary);
 void AddPropsState(Vocabulary& vocabulary);
+void AddServicesState(Vocabulary& vocabulary);
 void AddTouches(Vocabulary& vocabulary);
 void AddWorldState(Vocabulary& vocabulary);
 

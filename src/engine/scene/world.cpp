@@ -77,7 +77,19 @@ void World::RunSystems(void (System::*phase)(), std::string_view name) {
 }
 
 void World::SetFocus(bool focused) {
-    if (std::exchange(focused_, focused) == focused) return;
+    ChangeFocus(focused_, focused);
+}
+
+void World::SetSuspended(bool suspended) {
+    ChangeFocus(suspended_, suspended);
+}
+
+/// Sets one of the two conditions that the focus depends on, and tells everybody if that makes a difference.
+void World::ChangeFocus(bool& condition, bool value) {
+    const bool hadFocus = HasFocus();
+    condition = value;
+    const bool focused = HasFocus();
+    if (focused == hadFocus) return;
     for (System* system : std::vector(systems_))
         Guard(nullptr, "a focus change", [&] { system->OnFocusChanged(focused); });
     lifetimes_->AnnounceFocus(focused);

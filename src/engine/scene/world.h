@@ -35,11 +35,12 @@ public:
     engine::Random& Random() { return random_; }
     int FaultCount() const { return faults_; }
 
-    bool HasFocus() const { return focused_; }
+    bool HasFocus() const { return focused_ && !suspended_; }
     void SetFocus(bool focused);
     /// While suspended no component is called and the game's clocks stand still, as under another app's window.
+    /// Nor has it the focus meanwhile, whatever `SetFocus` says.
     bool IsSuspended() const { return suspended_; }
-    void SetSuspended(bool suspended) { suspended_ = suspended; }
+    void SetSuspended(bool suspended);
 
     // Scenes
 
@@ -138,6 +139,7 @@ private:
     Object& SceneRoot() const;
     void AddService(std::size_t index, std::shared_ptr<void> service, System* system);
     void RunSystems(void (System::*phase)(), std::string_view name);
+    void ChangeFocus(bool& condition, bool value);
     void SwitchScene(std::size_t buildIndex);
     void AdvanceClock(float seconds);
     void RunPhysicsSteps();

@@ -21,7 +21,7 @@ struct Zelkov_AdIDs {
     std::int64_t App_open_percent = 100;
     std::int64_t App_open_count_For_InterCross = 2;
     std::int64_t App_open_percent_For_Inter = 100;
-    bool IfNeedAppOpen = true;  ///< after a rewarded video
+    bool IfNeedAppOpen = true;                       ///< after a rewarded video
     std::int64_t AppOpenAfterRewardedOccurance = 1;  ///< but only when it is every so manyth ad; 0 for never
 
     // Revenue

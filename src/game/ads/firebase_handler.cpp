@@ -75,10 +75,8 @@ void Zelkov_FirebaseHandler::FetchComplete() {
         case platform::FetchStatus::Success:
             LogInfo("QZ >> LastFetchStatus.Success (FetchTime: {})", info.time);
             return Config().Activate({this, &Zelkov_FirebaseHandler::OnActivated});
-        case platform::FetchStatus::Failure:
-            return LogInfo("QZ >> LastFetchStatus.Failure: {}", info.failureReason);
-        case platform::FetchStatus::Pending:
-            return LogInfo("QZ >> LastFetchStatus.Pending: Fetch still pending.");
+        case platform::FetchStatus::Failure: return LogInfo("QZ >> LastFetchStatus.Failure: {}", info.failureReason);
+        case platform::FetchStatus::Pending: return LogInfo("QZ >> LastFetchStatus.Pending: Fetch still pending.");
     }
 }
 

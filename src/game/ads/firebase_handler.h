@@ -23,7 +23,8 @@ public:
     void Analytics_ProgressionEvent_Level(int mode, int level);
     void Analytics_ProgressionEvent_GamePlay(const std::string& word, int mode, int level);
     void Analytics_ProgressionEvent_StartWorking(const std::string& word, int mode, int level);
-    void Analytics_ProgressionEvent_CheckPoint(const std::string& word, int mode, int level, int wayPoint, int checkPoint);
+    void Analytics_ProgressionEvent_CheckPoint(const std::string& word, int mode, int level, int wayPoint,
+                                               int checkPoint);
     // The ad manager reports rewarded videos by itself.
     void RewardedVideoComppleteEvent() {}
     void OnRewardedVideoDisplayEvent() {}

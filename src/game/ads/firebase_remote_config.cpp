@@ -47,7 +47,8 @@ using AwaitedResponse = std::shared_ptr<std::optional<platform::WebResponse>>;
 
 AwaitedResponse RequestIcon(const std::string& url) {
     auto awaited = std::make_shared<std::optional<platform::WebResponse>>();
-    Service<platform::Web>().Get(url, kMaxIconBytes, [awaited](const platform::WebResponse& response) { *awaited = response; });
+    Service<platform::Web>().Get(url, kMaxIconBytes,
+                                 [awaited](const platform::WebResponse& response) { *awaited = response; });
     return awaited;
 }
 
@@ -135,7 +136,8 @@ Sequence FirebaseRemoteConfig::DownloadImage(int index) {
 
     const platform::WebResponse& response = awaited->value();
     if (response.error.empty()) {
-        ReadImageFromByteArray({reinterpret_cast<const std::uint8_t*>(response.body.data()), response.body.size()}, index);
+        ReadImageFromByteArray({reinterpret_cast<const std::uint8_t*>(response.body.data()), response.body.size()},
+                               index);
     } else {
         LogWarning("Cannot download promotion icon {}: {}", index + 1, response.error);
     }
@@ -144,7 +146,8 @@ Sequence FirebaseRemoteConfig::DownloadImage(int index) {
 void FirebaseRemoteConfig::ReadImageFromByteArray(std::span<const std::uint8_t> pngBytes, int index) {
     std::optional<Image> picture = DecodeImage(pngBytes, kMaxIconSide);
     if (!picture)
-        return LogWarning("Promotion icon {} is not a PNG or JPEG picture of at most {} pixels a side", index + 1, kMaxIconSide);
+        return LogWarning("Promotion icon {} is not a PNG or JPEG picture of at most {} pixels a side", index + 1,
+                          kMaxIconSide);
     auto texture = std::make_shared<Texture>(std::move(*picture));
     texture->wrap = TextureWrap::Clamp;
     At(iconKeysAndValues, index).iconTexture = std::move(texture);

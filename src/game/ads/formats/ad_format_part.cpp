@@ -4,9 +4,14 @@
 
 #include "engine/audio/audio_system.h"
 #include "game/ads/firebase_handler.h"
+#include "game/ads/formats/app_open_ads.h"
 #include "platform/network.h"
 
 namespace game {
+
+AppOpenAds& AdFormatPart::AppOpen() const {
+    return *manager->appOpen;
+}
 
 platform::MaxEvents& AdFormatPart::FreshEvents(AdFormat format) {
     platform::MaxEvents& events = Max().Events(format);
@@ -40,7 +45,8 @@ void ResumePlay() {
 }
 
 void SendDesignEvent(const std::string& name) {
-    if (const auto handler = Firebase::Sample::Analytics::Zelkov_FirebaseHandler::Instance()) handler->DesignEvent(name);
+    if (const auto handler = Firebase::Sample::Analytics::Zelkov_FirebaseHandler::Instance())
+        handler->DesignEvent(name);
 }
 
 float RetryDelay(int failures) {

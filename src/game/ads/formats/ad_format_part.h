@@ -19,7 +19,7 @@ protected:
     explicit AdFormatPart(Ads_Manager& manager) : manager(manager) {}
 
     bool IsAdmobInitialized() const { return manager->isAdmobInitialized; }
-    AppOpenAds& AppOpen() const { return *manager->appOpen; }
+    AppOpenAds& AppOpen() const;
     void SkipNextAppOpen() const { manager->OppenApp_Not_Shown = true; }
     /// MAX's events for a format, rid of this part's earlier listeners, so that setting up twice does no harm.
     platform::MaxEvents& FreshEvents(AdFormat format);

@@ -35,7 +35,8 @@ void AppOpenSlot::Request(const std::string& adUnit) {
 void AppOpenSlot::OnLoaded(const std::string& adUnit, std::shared_ptr<platform::AdMobFullScreenAd> loaded,
                            const std::string& error) {
     if (!loaded)
-        return LogInfo("QZ >> Admob: AppOpen{} Ad : failed to load {}{}", suffix, error.empty() ? ": " : "with error: ", error);
+        return LogInfo("QZ >> Admob: AppOpen{} Ad : failed to load {}{}", suffix,
+                       error.empty() ? ": " : "with error: ", error);
     LogInfo("QZ >> Admob: AppOpen{} Ad : loaded. Please background the app and return.", suffix);
     ad = std::move(loaded);
     ad->onOpened = Logs(fmt::format("QZ >> Admob: AppOpen{} Ad : opened : ", suffix));

@@ -22,7 +22,8 @@ public:
     void DestroyAd() { ad = nullptr; }
 
 private:
-    void OnLoaded(const std::string& adUnit, std::shared_ptr<platform::AdMobFullScreenAd> loaded, const std::string& error);
+    void OnLoaded(const std::string& adUnit, std::shared_ptr<platform::AdMobFullScreenAd> loaded,
+                  const std::string& error);
     void OnClosed();
     void OnShowFailed(const std::string& error);
 

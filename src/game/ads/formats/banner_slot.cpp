@@ -14,8 +14,9 @@ constexpr const char* kShownEvents[] = {"banner_shown_right_dw", "banner_shown_l
 constexpr AdMobSize kAdmobSizes[] = {AdMobSize::Banner, AdMobSize::SmartBanner, AdMobSize::Leaderboard,
                                      AdMobSize::AnchoredAdaptive};
 /// By `BannerPos`.
-constexpr AdMobPosition kAdmobPositions[] = {AdMobPosition::Top,    AdMobPosition::TopLeft,    AdMobPosition::TopRight,
-                                             AdMobPosition::Bottom, AdMobPosition::BottomLeft, AdMobPosition::BottomRight};
+constexpr AdMobPosition kAdmobPositions[] = {AdMobPosition::Top,        AdMobPosition::TopLeft,
+                                             AdMobPosition::TopRight,   AdMobPosition::Bottom,
+                                             AdMobPosition::BottomLeft, AdMobPosition::BottomRight};
 
 }  // namespace
 

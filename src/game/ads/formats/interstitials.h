@@ -30,7 +30,8 @@ private:
     void InterstitialFailedToDisplayEvent(const std::string& unit, const std::string& error);
     void OnInterstitialDismissedEvent(const std::string& unit);
 
-    void OnAdmobLoaded(const std::string& unit, std::shared_ptr<platform::AdMobFullScreenAd> ad, const std::string& error);
+    void OnAdmobLoaded(const std::string& unit, std::shared_ptr<platform::AdMobFullScreenAd> ad,
+                       const std::string& error);
     void OnAdmobOpened();
     void OnAdmobClicked();
     void OnAdmobClosed();

@@ -25,8 +25,9 @@ double Multiplier() {
 
 void LogImpression(std::string_view adPlatform, const AdRevenue& earned) {
     const platform::EventParameter parameters[] = {
-        {"ad_platform", adPlatform},  {"ad_source", earned.monetisationNetwork}, {"ad_unit_name", earned.adUnit},
-        {"ad_format", earned.adType}, {"value", earned.revenue},                 {"currency", earned.currency},
+        {"ad_platform", adPlatform},     {"ad_source", earned.monetisationNetwork},
+        {"ad_unit_name", earned.adUnit}, {"ad_format", earned.adType},
+        {"value", earned.revenue},       {"currency", earned.currency},
     };
     Service<platform::Analytics>().LogEvent("ad_impression", parameters);
 }
@@ -43,15 +44,16 @@ void OnAdRevenuePaidEvent(AdFormat format, const std::string& adUnitId, const pl
         .adType = adInfo.adFormat,
     };
     if (format == AdFormat::MediumRectangle || format == AdFormat::AppOpen)
-        LogError("Format:{} Netwok:{} rev:{} ID:{}", adInfo.adFormat, adInfo.networkName, adInfo.revenue, adInfo.adUnit);
+        LogError("Format:{} Netwok:{} rev:{} ID:{}", adInfo.adFormat, adInfo.networkName, adInfo.revenue,
+                 adInfo.adUnit);
     LogImpression("AppLovin", earned);
     if (format == AdFormat::Interstitial) SendDesignEvent("Max:" + adUnitId);
     Service<platform::RevenueReports>().LogAdRevenue(earned);
 }
 
 void OnAdmobAdRevenuePaidEvent(const platform::AdValue& adValue,
-                               const std::optional<platform::AdapterResponse>& adapterInfo,
-                               const std::string& adUnitId, const std::string& AdName) {
+                               const std::optional<platform::AdapterResponse>& adapterInfo, const std::string& adUnitId,
+                               const std::string& AdName) {
     if (!adapterInfo || adUnitId.empty()) return LogInfo("AdValue or AdapterResponseInfo is null");
     const AdRevenue earned{
         .monetisationNetwork = adapterInfo->adSourceName,
@@ -68,7 +70,8 @@ void OnAdmobAdRevenuePaidEvent(const platform::AdValue& adValue,
 void ReportPayments(Entity& owner, platform::AdMobAd& ad, std::string label, std::string adUnitId, std::string AdName) {
     ad.onPaid = {owner, [&ad, label = std::move(label), unit = std::move(adUnitId),
                          name = std::move(AdName)](const platform::AdValue& value) {
-                     LogInfo("{} ad received a paid event. (currency: {}, value: {}", label, value.currency, value.micros);
+                     LogInfo("{} ad received a paid event. (currency: {}, value: {}", label, value.currency,
+                             value.micros);
                      OnAdmobAdRevenuePaidEvent(value, ad.LoadedAdapter(), unit, name);
                  }};
 }

@@ -6,6 +6,8 @@
 
 #include "engine/animation/timeline.h"
 #include "engine/ui/controls/button.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/custom_analytics.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/checkpoint/robot.h"
 #include "game/gameplay/flow/passenger_boarding_cutscene.h"
@@ -15,9 +17,22 @@
 #include "game/ui/hud/ui_manager.h"
 
 namespace game {
+namespace {
+
+void ShowInterstitial() {
+    if (const auto ads = Ads_Manager::Instance()) ads->ShowInterstitial();
+}
+
+/// Every second break passes without an ad, and so does every fifth.
+bool BreakHasAd(int turn) {
+    return turn % 2 != 0 && turn % 5 != 0;
+}
+
+}  // namespace
 
 void GameManager::OnCreate() {
     instance = this;
+    m_adIsLoading = adPanelShowTime;
     ConfigureKillAreas();
     if (crowdManager) crowdManager->SetDynamicSpawningEnabled(!PlaneGameplayMode());
     if (uIManager) uIManager->ConfigurePlaneGameplay(PlaneGameplayMode());
@@ -48,6 +63,21 @@ void GameManager::StartIntro() {
 
 void GameManager::OnUpdate() {
     if (isGamePlaying) CheckPlaneLevelCompletion();
+    if (isGamePlaying) RunAdBreak();  // unless that has just ended the level
+}
+
+void GameManager::RunAdBreak() {
+    if (m_adWaitTime > adWaitTime - adPanelShowTime) {
+        uIManager->AdIsLoading(true, static_cast<int>(m_adIsLoading));
+        if (m_adIsLoading < 0) {
+            if (BreakHasAd(addCounterNumber++)) ShowInterstitial();
+            m_adWaitTime = 0;
+            m_adIsLoading = adPanelShowTime;
+            uIManager->AdIsLoading(false, 0);
+        }
+        m_adIsLoading -= Time().delta;
+    }
+    m_adWaitTime += Time().delta;
 }
 
 void GameManager::OnLateUpdate() {
@@ -63,9 +93,11 @@ void GameManager::SkipCutscene() {
         if (const Ref<Timeline> timeline = cutSceneObject->Get<Timeline>()) timeline->Stop();
         EndIntro();
     } else if (passengerBoardingCutscene && passengerBoardingCutscene->IsPlaying()) {
+        ShowInterstitial();
         passengerBoardingCutscene->CancelAndCompletePassengers();
         OnPassengerBoardingCutsceneComplete();
     } else if (planeDepartureCutscene && planeDepartureCutscene->IsPlaying()) {
+        ShowInterstitial();
         planeDepartureCutscene->CancelAndComplete();
         CompleteCutsceneSequence();
     }
@@ -110,6 +142,7 @@ void GameManager::StartPlaneDepartureCutscene() {
 void GameManager::CompleteCutsceneSequence() {
     thirdCutsceneRunning = false;
     BeginPlay();
+    CustomAnalytics::FirebaseEvent("GAMEPLAY_START");
 }
 
 void GameManager::Replay() {

@@ -35,6 +35,9 @@ public:
     Ref<PlaneDepartureCutscene> planeDepartureCutscene;
     int passengersRequiredForLevelComplete = 8;
 
+    float adWaitTime = 90;       ///< seconds of play from one ad break to the next
+    float adPanelShowTime = 15;  ///< the last so many of them are counted down
+
     Ref<Vellmar::Robot> robot;
     Ref<game::Dashboard> dashboard;
     Ref<Vellmar::SoundManager> soundManager;
@@ -100,6 +103,7 @@ private:
     void SuspendPlay();
     void BeginPlay();
     void SetSkipCutsceneButtonVisible(bool visible);
+    void RunAdBreak();
 
     // game_manager_aircraft.cpp
     static void ConfigureKillAreas();
@@ -112,6 +116,10 @@ private:
     bool thirdCutsceneRunning = false;   ///< departure
     std::vector<Ref<Object>> trackedPlanePassengers;
     bool levelCompleteShown = false;
+
+    float m_adWaitTime = 0;    ///< seconds played since the last break
+    float m_adIsLoading = 3;   ///< seconds left to count down
+    int addCounterNumber = 1;  ///< the next break's turn
 };
 
 // Short ways to what the scene may or may not have.

@@ -10,6 +10,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/custom_analytics.h"
 #include "game/gameplay/flow/game_manager.h"
 #include "game/gameplay/flow/player_pref_strings.h"
 #include "game/gameplay/flow/saved_cash.h"
@@ -29,12 +31,25 @@ constexpr float kLoadingSeconds = 1;
 constexpr float kNearlyLoaded = 0.8f;
 constexpr float kNearlyLoadedSeconds = 0.05f;
 
+void ShowBanners() {
+    const auto ads = Ads_Manager::Instance();
+    if (!ads) return;
+    ads->ShowSmallBanner();
+    ads->ShowSmallBanner2();
+}
+
 }  // namespace
+
+void UIManager::OnCreate() {
+    if (const auto ads = Ads_Manager::Instance(); ads && ads->Loading) ads->Loading->SetActive(false);
+}
 
 void UIManager::OnStart() {
     hitCount = 0;
     hitPanelAnim->GetObject().Get<UiImage>()->color.a = 0;
     healthCurrentValue = static_cast<int>(healthBarImages.size());
+    ShowBanners();
+    if (const auto ads = Ads_Manager::Instance()) ads->HideMediumBanner();
     SetPunchButtonState(true);
     SetSlapButtonState(true);
     ShowCash();
@@ -70,10 +85,14 @@ void UIManager::ShowCash() const {
     cashText->text = cashTextUI->text = fmt::format("{}{:02}", cash < 0 ? "-" : "", std::abs(cash));
 }
 
-void UIManager::OnClick_Add1000Cash() {}
+void UIManager::OnClick_Add1000Cash() {
+    if (const auto ads = Ads_Manager::Instance()) ads->ShowRewardedVideo({this, &UIManager::Get1000CashReward});
+    CustomAnalytics::FirebaseEvent("GET1000CASH_CLICK");
+}
 
 void UIManager::Get1000CashReward() {
     get1000CashBool = true;
+    CustomAnalytics::FirebaseEvent("GET1000CASH_RECEIVED");
 }
 
 void UIManager::Get1000CashEnable() {
@@ -159,18 +178,24 @@ void UIManager::OnClick_PauseButton() {
         playingBeforePause = std::exchange(playing, false);
     } else {
         playing = playing || playingBeforePause;
+        ShowBanners();
     }
+    CustomAnalytics::FirebaseEvent(isPause ? "GAME_PAUSE" : "GAME_RESUME");
 }
 
 void UIManager::OnClick_HomeButton() {
     Time().scale = 1;
+    if (const auto ads = Ads_Manager::Instance()) ads->ShowInterstitial();
     StartSequence(Load(scene_names::kMainMenu));
+    CustomAnalytics::FirebaseEvent("HOME_CLICK");
 }
 
-void UIManager::OnClick_Restart(bool /*showIntetstitial*/) {
+void UIManager::OnClick_Restart(bool showIntetstitial) {
     Time().scale = 1;
     GameManager::PreparePlaneGameplayRestart();
+    if (const auto ads = Ads_Manager::Instance(); ads && showIntetstitial) ads->ShowInterstitial();
     StartSequence(Load(scene_names::kGameplay));
+    CustomAnalytics::FirebaseEvent("HOME_RESTART");
 }
 
 Sequence UIManager::Load(std::string_view sceneName) {

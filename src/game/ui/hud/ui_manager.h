@@ -134,6 +134,7 @@ public:
     void OnClick_SelectBulletBtn(int index);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnDisable() override;

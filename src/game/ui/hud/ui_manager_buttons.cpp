@@ -9,6 +9,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "game/ads/custom_analytics.h"
 #include "game/gameplay/flow/game_manager.h"
 #include "game/gameplay/player/player_detection.h"
 #include "game/ui/hud/ui_manager.h"
@@ -99,6 +100,7 @@ void UIManager::OnClick_SelectBulletBtn(int index) {
     MarkSelectedBullet(index);
     GameManager::Instance()->playerTransform->Get<PlayerDetection>()->SetBulletIndex(index);
     BullertPanelState(false);
+    CustomAnalytics::FirebaseEvent(fmt::format("BULLET_SELECT_{}", index));
 }
 
 }  // namespace game
