@@ -2,11 +2,16 @@
 
 #include "game/gameplay/flow/scene_names.h"
 #include "scenes/gameplay.h"
+#include "scenes/menus/menus.h"
 #include "scenes/props/props.h"
 
 namespace scenes {
 
 void AddScenes(World& world) {
+    // The first is where the game starts, and it goes on to the second by its index.
+    world.AddScene("Boot", BuildBoot);
+    world.AddScene("Splash", BuildSplash);
+    world.AddScene(std::string(scene_names::kMainMenu), BuildMainMenu);
     world.AddScene("Props", BuildProps);
     world.AddScene(std::string(scene_names::kGameplay), BuildGameplay);
 }

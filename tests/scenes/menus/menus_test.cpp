@@ -1,0 +1,106 @@
+#include "engine/ui/ui_image.h"
+#include "game/gameplay/flow/game_mode.h"
+#include "game/ui/menus/loading.h"
+#include "game/ui/menus/splash.h"
+#include "platform/application.h"
+#include "platform/network.h"
+#include "scenes/screen_test.h"
+
+namespace scenes {
+namespace {
+
+class MenusTest : public ScreenTest {
+protected:
+    static void SetNetwork(platform::Reachability kind) { Service<platform::Network>().Force(kind); }
+};
+
+TEST(ProgressTest, HalvesGoToTheEvenPercentAndNoDurationIsDividedBy) {
+    EXPECT_EQ(RoundedPercent(0.125f), 12);
+    EXPECT_EQ(RoundedPercent(0.375f), 38);
+    EXPECT_EQ(ShareOfTime(0, 0), 0);
+    EXPECT_EQ(ShareOfTime(0.02f, -1), 1);
+}
+
+TEST_F(MenusTest, ALostConnectionDoesNotStopASplashThatIsLeavingButTryingAgainDoes) {
+    for (const bool tryAgain : {false, true}) {
+        SetNetwork(platform::Reachability::Carrier);
+        Open("Splash");
+        EXPECT_EQ(TextOf("Percentage"), "00%");
+        RunSeconds(14.3f);
+        SetNetwork(platform::Reachability::None);
+        RunFrames();
+        if (tryAgain) Tap("Try Again");
+        RunSeconds(1);
+        EXPECT_EQ(world.SceneName(), tryAgain ? "Splash" : "MainMenu");
+    }
+    EXPECT_EQ(TextOf("Percentage"), "07%");
+    EXPECT_FALSE(IsShown("No Internet"));
+}
+
+TEST_F(MenusTest, SlidesCrossFadeAndProgressRunsWhilePausedAndStartsAfreshWhenShownAgain) {
+    Open("Splash");
+    Time().scale = 0;
+    Loading& show = *world.FindComponent<Loading>();
+    show.percentageText = world.NewObject("Count").Add<Label>();
+    const auto reshow = [&] {
+        show.GetObject().SetActive(false);
+        show.GetObject().SetActive(true);
+    };
+    reshow();
+    const UiImage& slide = *show.loadingImage;
+    const UiImage& lastSlide = *show.loadingTransparentImage;
+    for (int change = 0; change < 8; ++change) {
+        const Sprite before = slide.sprite;
+        ASSERT_TRUE(RunUntil([&] { return slide.sprite != before; }, 2.1f));
+        EXPECT_EQ(lastSlide.sprite, before);
+        EXPECT_GT(lastSlide.color.a, 0.9f);
+        RunSeconds(0.55f);
+        EXPECT_EQ(lastSlide.color.a, 0);
+    }
+    EXPECT_EQ(show.percentageText->text, "100%");
+
+    for (const int pictures : {1, 0}) {
+        show.sprites.resize(pictures);
+        reshow();
+        EXPECT_EQ(show.percentageText->text, "0%");
+        RunSeconds(3);
+        EXPECT_EQ(show.percentageText->text, "60%");
+    }
+}
+
+TEST_F(MenusTest, NextAppearsWithAChoiceAndOnlyTheLastChoiceIsLit) {
+    Open("MainMenu");
+    Tap("Play");
+    EXPECT_FALSE(IsShown("Next") || IsShown("Play") || IsShown("Highlight"));
+    const auto isLit = [&](std::string_view card) { return world.FindObject(card)->Require("Highlight").IsActive(); };
+    Tap("Checkpoint Mode");
+    Tap("Aircraft Mode");
+    Tap("Aircraft Mode");
+    EXPECT_TRUE(isLit("Aircraft Mode") && !isLit("Checkpoint Mode") && CanTouch("Next"));
+    EXPECT_EQ(Service<ModeChoice>().mode, GameMode::Aircraft);
+    RunSeconds(2);
+    Tap("Back");
+    EXPECT_TRUE(CanTouch("Play"));
+}
+
+TEST_F(MenusTest, TheStoreButtonsOpenTheirPagesAndOnlyYesQuits) {
+    Open("MainMenu");
+    Tap("Rate Us");
+    Tap("More Games");
+    EXPECT_EQ(log.Count(LogLevel::Info, "/store/apps/details?id="), 1);
+    EXPECT_EQ(log.Count(LogLevel::Info, "/store/apps/developer?id=Brindle"), 1);
+
+    Tap("Get Cash");
+    EXPECT_FALSE(IsShown("Cash OK")) << "there are no ads to watch";
+
+    const auto& application = Service<platform::Application>();
+    for (const bool yes : {false, true}) {
+        Tap("Exit");
+        EXPECT_FALSE(CanTouch("Play"));
+        Tap(yes ? "Exit Yes" : "Exit No");
+        EXPECT_EQ(application.IsQuitting(), yes);
+    }
+}
+
+}  // namespace
+}  // namespace scenes
