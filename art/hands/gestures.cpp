@@ -13,6 +13,8 @@ constexpr Vec3 kElbowOut{0.58f, -0.42f, 0.25f};
 constexpr HandPose kIdle{{0.36f, -0.365f, 0.55f}, {-24, -16, 92}, {0.46f, -0.56f, 0.22f}, 0.17f, 0.7f};
 constexpr HandPose kGuard{{0.235f, -0.22f, 0.48f}, {-42, -10, 62}, kElbow, 1};
 constexpr HandPose kHold{{0.29f, -0.19f, 0.45f}, {0, -5, 0}, {0.42f, -0.38f, 0.14f}, kGripCurl};
+/// High enough to show a stamp, which hangs below the fist.
+constexpr HandPose kPoise{{0.27f, -0.085f, 0.5f}, {-6, -12, -10}, {0.44f, -0.34f, 0.22f}, kGripCurl};
 
 /// A gesture's keys, and what it announces on the way.
 struct Gesture {
@@ -69,13 +71,13 @@ Gesture SlapOut(const HandPose& rest) {
 Gesture Stamp() {
     constexpr float kLands = 0.27f;
     constexpr Vec3 kElbowUnder{0.3f, -0.42f, 0.38f};
-    Keys keys(kHold);
+    Keys keys(kPoise);
     keys.At(0.16f, {{0.29f, -0.04f, 0.42f}, {-52, -12, -8}, {0.42f, -0.38f, 0.22f}, kGripCurl});
     keys.At(kLands, {{0.085f, -0.15f, 0.64f}, {-72, -22, 0}, kElbowUnder, kGripCurl});
     keys.At(0.34f, {{0.1f, -0.145f, 0.655f}, {-70, -38, 14}, kElbowUnder, kGripCurl});
     keys.At(0.41f, {{0.085f, -0.15f, 0.645f}, {-72, -18, -3}, kElbowUnder, kGripCurl});
-    keys.At(0.62f, kHold).wrist.y -= 0.015f;
-    keys.At(0.75f, kHold);
+    keys.At(0.62f, kPoise).wrist.y -= 0.015f;
+    keys.At(0.75f, kPoise);
     return {"Stamp", keys, {{kLands, "Stamp"}}};
 }
 
@@ -182,8 +184,9 @@ std::vector<Clip> Gestures(float side) {
     if (side < 0) return clips;
 
     const Gesture hold = Resting("Hold", kHold, 3.2f, {0, 0.005f, 0.003f});
+    const Gesture poise = Resting("Poise", kPoise, 3.2f, {0, 0.005f, 0.003f});
     for (const Gesture& gesture :
-         {hold, SlapIn(kIdle), SlapOut(kIdle), Stamp(), Scan(), BatSwing(), Recoil(), Toot(), Spray()})
+         {hold, poise, SlapIn(kIdle), SlapOut(kIdle), Stamp(), Scan(), BatSwing(), Recoil(), Toot(), Spray()})
         clips.push_back(Record(gesture, side));
     for (const Gesture& gesture : {Punch(kHold, kNearlyUpright), SlapIn(kHold), SlapOut(kHold)})
         clips.push_back(RecordHolding(gesture));

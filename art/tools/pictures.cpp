@@ -59,7 +59,7 @@ Canvas Soot() {
     constexpr Color kAsh = Rgb(0x555A78);
     Canvas soot(kSmall, kSmall, WithAlpha(kAsh, 0));
     const Vec2 middle = soot.Center();
-    soot.Fill(Stencil::Polygon({Star(9, 56, 20)}).Moved(middle), WithAlpha(kAsh, 0.7f), 4);
+    soot.Fill(Stencil::Polygon({Star(9, 52, 29)}).Moved(middle), WithAlpha(kAsh, 0.7f), 4);
     soot.Fill(Blot(middle, 18, 6, 9), Rgb(0x383A55, 0.7f), 10);
     for (int fleck = 0; fleck < 9; ++fleck) {
         const Vec2 at = middle + OnCircle((static_cast<float>(fleck) + 0.75f) / 9) * Lerp(40.0f, 56.0f, Scatter(fleck));

@@ -1,9 +1,15 @@
 // The missile and the jet pack: the toys on the desk, and the real things that a passenger rides.
+#include <cmath>
+
 #include "engine/animation/clip_player.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/mesh.h"
 #include "engine/assets/model.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/instantiate.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "game/gameplay/passenger/ai_character.h"
+#include "game/gameplay/passenger/on_hit.h"
 #include "game/gameplay/tools/jet_pack.h"
 #include "scenes/common/sounds.h"
 #include "scenes/effects/spray.h"
@@ -45,6 +51,38 @@ private:
             GetObject().SetWorldPose(
                 {Lerp(start.position, stage.position, share), Slerp(start.rotation, stage.rotation, share)});
             co_await NextFrame();
+        }
+    }
+};
+
+/// Keeps the ragdoll that hangs below its object lively: head up, eyes wide, arms flapping and legs pedalling.
+class Flailing final : public Component {
+    struct Tug {
+        std::string_view bone;
+        Vec3 steady;  ///< newtons, in the harness's space
+        Vec3 beat;    ///< and what swings to and fro on top of that
+    };
+
+    static constexpr Tug kTugs[] = {{"Head", {0, 110, -6}, {8, 0, 0}},
+                                    {"LeftLowerArm", {-22, 16, 0}, {0, 34, 0}},
+                                    {"RightLowerArm", {22, 16, 0}, {0, 34, 0}},
+                                    {"LeftLowerLeg", {-6, 0, 12}, {0, 0, 45}},
+                                    {"RightLowerLeg", {6, 0, 12}, {0, 0, -45}}};
+
+    void OnStart() override {
+        constexpr float kTerrified = 100;
+        const Ref<OnHit> part = GetObject().GetInChildren<OnHit>();
+        if (!part) return SetEnabled(false);
+        auto& body = *part->AiCharacter()->GetObject().Require("Body").Get<SkinnedMeshRenderer>();
+        body.SetBlendShapeWeight(body.mesh->BlendShapeIndex("Body.Scared"), kTerrified);
+    }
+
+    void OnPhysicsStep() override {
+        constexpr double kBeatsPerSecond = 2.2;
+        const auto swing = static_cast<float>(std::sin(Time().now * kBeatsPerSecond * 2 * kPi));
+        for (const Tug& tug : kTugs) {
+            if (const Ref<Object> bone = GetObject().Find(tug.bone))
+                bone->Get<Rigidbody>()->AddForce(GetObject().Rotation() * (tug.steady + tug.beat * swing));
         }
     }
 };
@@ -125,7 +163,7 @@ Object& NewMissileTemplate(World& world, Pose stage) {
 
 Object& NewJetPackTemplate(World& world, std::string_view model) {
     constexpr float kNozzleWidth = 0.18f;
-    constexpr Vec3 kHipsLeaning{180 + 8, 0, 0};  // the bone itself is upside down
+    constexpr Vec3 kHipsUpright{180, 0, 0};  // the bone itself is upside down
     Object& pack = world.NewTemplate("Jet Pack Ride");
     pack.SetActive(false);
     auto& body = pack.Add<Rigidbody>();
@@ -136,8 +174,9 @@ Object& NewJetPackTemplate(World& world, std::string_view model) {
     Object& harness = Instantiate(model, pack);
     harness.SetLocalEuler({0, 145, 0});  // the desk gets to see both the face and the tanks
     for (const char* nozzle : {"Left Nozzle", "Right Nozzle"}) AddFlame(harness.Require(nozzle), kNozzleWidth);
+    harness.Add<Flailing>();
     auto& flight = pack.Add<JetPack>();
-    flight.parent = harness.NewChild("Seat", {}, Euler(kHipsLeaning));
+    flight.parent = harness.NewChild("Seat", {}, Euler(kHipsUpright));
     flight.jetPackStart = LoadEffect("jetpack_start");
     flight.jetPackLoop = LoadEffect("jetpack_loop");
     return pack;

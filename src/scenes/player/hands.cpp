@@ -91,18 +91,21 @@ std::shared_ptr<const AnimatorController> LeftController(const Model& model) {
 }
 
 std::shared_ptr<const AnimatorController> RightController(const Model& model) {
-    return HandAuthor(
-               model,
-               {{kSprayGesture, {kEquip, kSprayGesture}}, {"Hold", {kEquip}}, {"Guard", {kGuarding}}, {"Idle", {}}},
-               {{"Stamp", "Stamp"},
-                {"Scan", "Scan"},
-                {"Bat Swing", "BatTrigger"},
-                {kRecoilGesture, kRecoilGesture},
-                {kTootGesture, kTootGesture},
-                {"Held Punch", kPunchTrigger, true},
-                {"Punch", kPunchTrigger},
-                {"Held Slap In", nullptr, true},
-                {"Slap In", nullptr}})
+    return HandAuthor(model,
+                      {{kSprayGesture, {kEquip, kSprayGesture}},
+                       {kPoiseGesture, {kEquip, kPoiseGesture}},
+                       {"Hold", {kEquip}},
+                       {"Guard", {kGuarding}},
+                       {"Idle", {}}},
+                      {{"Stamp", "Stamp"},
+                       {"Scan", "Scan"},
+                       {"Bat Swing", "BatTrigger"},
+                       {kRecoilGesture, kRecoilGesture},
+                       {kTootGesture, kTootGesture},
+                       {"Held Punch", kPunchTrigger, true},
+                       {"Punch", kPunchTrigger},
+                       {"Held Slap In", nullptr, true},
+                       {"Slap In", nullptr}})
         .Slap("Held Slap In", "Held Slap Out")
         .Slap("Slap In", "Slap Out")
         .Build();

@@ -6,10 +6,11 @@
 
 namespace scenes {
 
-// Parameters of the right hand for tools whose rules do not move it: two triggers and a bool.
+// Parameters of the right hand for tools whose rules do not move it: two triggers and two bools.
 inline constexpr const char* kRecoilGesture = "Recoil";
 inline constexpr const char* kTootGesture = "Toot";
 inline constexpr const char* kSprayGesture = "Spray";
+inline constexpr const char* kPoiseGesture = "Poise";
 
 struct Hand {
     Ref<Animator> animator;  ///< its object is the top of the hand, and hears the clips' events
