@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/command_line.h"
@@ -33,6 +34,12 @@ void OpenLog(const std::filesystem::path& dataFolder) {
     std::filesystem::create_directories(dataFolder, ignored);
     const std::string file = dataFolder / kLogFileName;
     if (!engine::OpenLogFile(file)) engine::LogWarning("Cannot keep a log in {}", file);
+}
+
+bool IsOnThisMachine(std::string_view url) {
+    constexpr std::string_view kLoopbackHosts[] = {"://127.", "://localhost", "://[::1]"};
+    const std::string_view afterScheme = url.substr(std::min(url.find(':'), url.size()));
+    return std::ranges::any_of(kLoopbackHosts, [&](std::string_view host) { return afterScheme.starts_with(host); });
 }
 
 }  // namespace
@@ -70,10 +77,10 @@ void Game::ProvidePlatform(const Options& options) {
         world_.Provide<platform::RevenueReports, platform::JournalRevenueReports>(options.dataFolder);
         world_.Provide<platform::Notifications, platform::JsonNotifications>(options.dataFolder);
     }
-    // While every service is embedded, the game has no use for the machine's network.
-    if (!options.remoteConfigUrl.empty()) {
-        world_.Provide<platform::RemoteConfig, platform::WebRemoteConfig>(options.remoteConfigUrl);
-        world_.Provide<platform::Network, platform::SystemNetwork>();
+    // While every service is embedded or on this machine, the game has no use for the machine's network.
+    if (const std::string& url = options.remoteConfigUrl; !url.empty()) {
+        world_.Provide<platform::RemoteConfig, platform::WebRemoteConfig>(url);
+        if (!IsOnThisMachine(url)) world_.Provide<platform::Network, platform::SystemNetwork>();
     }
     world_.Service<platform::Network>().Force(options.network);
     world_.Provide<platform::Web, platform::CurlWeb>();

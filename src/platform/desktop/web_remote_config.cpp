@@ -12,11 +12,12 @@ using Json = nlohmann::json;
 
 constexpr std::size_t kMaxBytes = 1 << 20;
 
-/// A null counts as not being there.
-std::optional<RemoteConfig::Values> ParseFlatObject(const std::string& text) {
+}  // namespace
+
+std::optional<RemoteConfig::Values> WebRemoteConfig::Parse(std::string_view text) {
     const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!document.is_object()) return std::nullopt;
-    RemoteConfig::Values values;
+    Values values;
     for (const auto& entry : document.items()) {
         const Json& value = entry.value();
         if (value.is_structured()) return std::nullopt;
@@ -25,12 +26,10 @@ std::optional<RemoteConfig::Values> ParseFlatObject(const std::string& text) {
     return values;
 }
 
-}  // namespace
-
 void WebRemoteConfig::StartDownload(std::function<void(Download)> done) {
     engine::Service<Web>().Get(url_, kMaxBytes, [done = std::move(done)](const WebResponse& response) {
         if (!response.error.empty()) return done({.problem = response.error});
-        std::optional<Values> values = ParseFlatObject(response.body);
+        std::optional<Values> values = Parse(response.body);
         if (!values) return done({.problem = "the answer is not a flat JSON object", .malformed = true});
         done({std::move(values)});
     });

@@ -9,6 +9,9 @@ class WebRemoteConfig final : public RemoteConfig {
 public:
     explicit WebRemoteConfig(std::string url) : url_(std::move(url)) {}
 
+    /// Nothing unless `text` is such an object. A null in it counts as not being there.
+    static std::optional<Values> Parse(std::string_view text);
+
 private:
     void StartDownload(std::function<void(Download)> done) override;
 

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "platform/application.h"
 #include "platform/desktop/input_events.h"
+#include "platform/device.h"
 
 namespace platform {
 namespace {
@@ -51,6 +52,15 @@ bool IsFullScreenShortcut(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
     const SDL_Keysym& key = event.key.keysym;
     return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT));
+}
+
+// Either call does nothing when it would change nothing.
+void KeepScreenAwake(bool awake) {
+    if (awake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
 }
 
 Int2 SizeInPoints(SDL_Window* window) {
@@ -112,6 +122,7 @@ void Window::SetIcon(const engine::Image& icon) {
 void Window::DeliverEvents(engine::World& world) {
     auto& input = world.Service<engine::Input>();
     CapturePointer(input.IsPointerCaptured());
+    KeepScreenAwake(world.Service<Device>().keepScreenAwake);
 
     // A window that opens, moves or grows under a still mouse reports that as motion, which would throw the view.
     SDL_PumpEvents();
