@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "app/command_line.h"
 #include "engine/assets/assets.h"
@@ -50,7 +51,6 @@ Game::Game(const Options& options, engine::AudioOutput audio) : world_(options.s
     ProvideEngine(options, audio);
     ProvidePlatform(options);
     ProvideAds(options.ads);
-    if (!options.scene.empty() || options.mode) world_.Wire(scenes::AddKeptServices);
 }
 
 void Game::ChooseStart(const Options& options) {
@@ -59,6 +59,7 @@ void Game::ChooseStart(const Options& options) {
     const std::string_view scene = options.scene.empty() ? game::scene_names::kGameplay : options.scene;
     if (!world_.HasScene(scene)) throw UsageError(fmt::format("there is no scene '{}'", scene));
     world_.LoadScene(scene);
+    servicesAreOwed_ = true;
 }
 
 void Game::ProvideEngine(const Options& options, engine::AudioOutput audio) {
@@ -97,6 +98,7 @@ void Game::ProvideAds(Ads ads) {
 
 void Game::Step(float seconds) {
     world_.Step(seconds);
+    if (std::exchange(servicesAreOwed_, false)) world_.Wire(scenes::AddKeptServices);
     world_.Service<platform::Preferences>().Commit();
 }
 

@@ -27,6 +27,7 @@ private:
     void ChooseStart(const Options& options);
 
     engine::World world_;
+    bool servicesAreOwed_ = false;  ///< the launch skips the boot scene, so they join once its own has loaded
 };
 
 }  // namespace app

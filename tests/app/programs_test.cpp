@@ -48,6 +48,7 @@ TEST(Programs, AnswerHelpAndVersionAndRefuseBadOptionsInOneLine) {
 }
 
 TEST(Programs, ABadScriptIsRefusedBeforeAnyOfItIsPlayed) {
+    ExpectOneLine(2, {"echo jump | playtest --scene Props", "line 1: .*'jump'"});
     ExpectOneLine(2, {"playtest nothing.play", "cannot read the script nothing.play"});
     ExpectOneLine(2, {R"(printf 'state\n\n# fine\njump\n' >a.play; playtest a.play)", "a.play, line 4: .*'jump'"});
 }
@@ -97,7 +98,11 @@ TEST(Programs, SayInOneLineThatThereIsNoDisplayOrNoOpenGl) {
     const VirtualDisplay display;
     const std::string withoutDrivers = "export __EGL_VENDOR_LIBRARY_FILENAMES=/dev/null; ";
     ExpectOneLine(1, {withoutDrivers + "tarnwick", "OpenGL ES 3"});
-    ExpectOneLine(1, {withoutDrivers + "echo shot a.png | playtest --scene Props", "OpenGL ES 3"});
+
+    // By the time of a shot the services have begun their log.
+    const Outcome shot = Shell(withoutDrivers + "echo shot a.png | playtest --scene Props");
+    EXPECT_EQ(shot.status, 1);
+    EXPECT_THAT(shot.errors, testing::MatchesRegex("(\\[info[^\n]*\n)*[^\n]*OpenGL ES 3[^\n]*\n"));
 }
 
 TEST(Programs, TheGameShowsAPictureSetsADamagedSaveAsideAndQuitsWhenAsked) {

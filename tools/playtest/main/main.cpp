@@ -26,7 +26,9 @@ void Proofread(const std::string& script) {
 
 int PlayAll(ScriptReader reader, Session& session) {
     const Step launch{"the launch", [](Session& launched) { launched.RunFrames(); }};
-    for (std::optional<Step> step = launch; step; step = reader.Next()) {
+    std::optional<Step> step = reader.Next();  // a bad first line is refused before the launch has logged anything
+    if (!Play(launch, session, std::cerr)) return app::kExitFailure;
+    for (; step; step = reader.Next()) {
         if (!Play(*step, session, std::cerr)) return app::kExitFailure;
     }
     return 0;
