@@ -12,6 +12,7 @@
 #include "game/gameplay/checkpoint/robot.h"
 #include "game/gameplay/flow/passenger_boarding_cutscene.h"
 #include "game/gameplay/flow/plane_departure_cutscene.h"
+#include "game/gameplay/items/fun_booth.h"
 #include "game/gameplay/player/first_person_controller.h"
 #include "game/outfits/passenger/cloth_manager.h"
 #include "game/ui/hud/ui_manager.h"
@@ -36,6 +37,7 @@ void GameManager::OnCreate() {
     ConfigureKillAreas();
     if (crowdManager) crowdManager->SetDynamicSpawningEnabled(!PlaneGameplayMode());
     if (uIManager) uIManager->ConfigurePlaneGameplay(PlaneGameplayMode());
+    if (PlaneGameplayMode() && funBooth && &funBooth->GetObject() != &GetObject()) funBooth->GetObject().SetActive(false);
     cutSceneObject->SetActive(false);
 }
 

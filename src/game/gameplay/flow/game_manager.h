@@ -12,6 +12,7 @@ class ClothManager;
 class Dashboard;
 class PassengerBoardingCutscene;
 class PlaneDepartureCutscene;
+class FunBooth;
 class UIManager;
 namespace Vellmar {
 class CrowdManager;
@@ -40,6 +41,7 @@ public:
 
     Ref<Vellmar::Robot> robot;
     Ref<game::Dashboard> dashboard;
+    Ref<game::FunBooth> funBooth;
     Ref<Vellmar::SoundManager> soundManager;
     Ref<Object> playerDefaultLookAt;
     Ref<Object> skipCutsceneButton;  ///< else the button named "Skip"
@@ -60,6 +62,7 @@ public:
     Ref<Vellmar::CrowdManager> CrowdManager() const { return crowdManager; }
     Ref<Vellmar::Robot> Robot() const { return robot; }
     Ref<game::Dashboard> Dashboard() const { return dashboard; }
+    Ref<game::FunBooth> FunBooth() const { return funBooth; }
     Ref<Object> PlayerTransform() const { return playerTransform; }
     Ref<Vellmar::SoundManager> SoundManager() const { return soundManager; }
     Ref<game::ClothManager> ClothManager() const;

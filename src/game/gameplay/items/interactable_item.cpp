@@ -8,8 +8,10 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "game/gameplay/cabin/passenger_carry_interaction.h"
+#include "game/ads/ads_manager.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/flow/game_manager.h"
+#include "game/gameplay/items/ad_canvas_intractable.h"
 #include "game/gameplay/items/dashboard.h"
 #include "game/gameplay/items/outline.h"
 #include "game/gameplay/passenger/ai_character.h"
@@ -27,6 +29,7 @@ constexpr float kSettleSeconds = 0.1f;  ///< from being put back until physics h
 constexpr float kBlastRadius = 2;
 constexpr float kBlastSweep = 2;
 constexpr float kShardForce = 20;
+constexpr float kSecondsToAskForVideo = 3;
 
 void SetFree(Rigidbody& body, bool free) {
     body.useGravity = free;
@@ -61,10 +64,40 @@ void InteractableItem::OnUpdate() {
 
 void InteractableItem::OnSetFocus() {
     if (const Ref<Outline> outline = GetObject().Get<Outline>()) outline->SetEnabled(true);
+    if (isRewardedAdUnlock && !IsRewardAdTimeRunnig()) WorkOnLock();
 }
 
 void InteractableItem::OnLostFocus() {
     if (const Ref<Outline> outline = GetObject().Get<Outline>()) outline->SetEnabled(false);
+    if (!isRewardedAdUnlock) return;
+    adCanvasIntract->adFocusWaitTime = 0;
+    RewardFillAmount(0);
+}
+
+/// A lock asks for one video only, even if that one fails.
+void InteractableItem::WorkOnLock() {
+    ADCanvasIntractable& lock = *adCanvasIntract;
+    lock.adFocusWaitTime += Time().delta;
+    RewardFillAmount(lock.adFocusWaitTime / kSecondsToAskForVideo);
+    if (lock.adFocusWaitTime <= kSecondsToAskForVideo || std::exchange(lock.adCalled, true)) return;
+    if (const Ref<Ads_Manager> ads = Ads_Manager::Instance()) {
+        ads->ShowRewardedVideo({this, &InteractableItem::OnRewardCallBack});
+    } else {
+        OnRewardCallBack();
+    }
+}
+
+void InteractableItem::OnRewardCallBack() {
+    isRewardedAdUnlock = false;
+    adCanvasIntract->StartAdWaitTime();
+}
+
+bool InteractableItem::IsRewardAdTimeRunnig() const {
+    return adCanvasIntract && adCanvasIntract->AdTimeIsRunning();
+}
+
+void InteractableItem::RewardFillAmount(float amount) const {
+    adCanvasIntract->FillAmount(amount);
 }
 
 void InteractableItem::OnPickItem() {

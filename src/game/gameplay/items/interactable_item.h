@@ -10,6 +10,7 @@
 
 namespace game {
 
+class ADCanvasIntractable;
 namespace Vellmar {
 class OnHit;
 class PassengerCarryInteraction;
@@ -49,7 +50,8 @@ public:
     bool isSellItem = false;  ///< this is the sell point
     bool isItemCanBeSold = false;
     int sellPrice = 0;
-    bool isRewardedAdUnlock = false;
+    bool isRewardedAdUnlock = false;           ///< locked until a video has been watched
+    Ref<ADCanvasIntractable> adCanvasIntract;  ///< required for that
 
     bool hitEffect = true;  ///< it hits the body parts that it flies into
     bool throwHitRegdoll = false;
@@ -87,6 +89,8 @@ public:
     int GetPrice() const { return itemPrice; }
     int GetSellPrice() const { return sellPrice; }
     bool IsRewardEnable() const { return isRewardedAdUnlock; }
+    bool IsRewardAdTimeRunnig() const;
+    void RewardFillAmount(float amount) const;
     /// While true it hits nobody.
     void OnCollidedState(bool state) { isCollided = state; }
 
@@ -108,6 +112,8 @@ private:
     void OnCollisionEnter(const Collision& collision) override { Touch(collision.collider); }
 
     void Touch(Collider& other);
+    void WorkOnLock();
+    void OnRewardCallBack();
     void Strike(OnHit& part);
     Sequence AfterThrow();
     void GoHome();

@@ -187,7 +187,7 @@ void PlayerDetection::OfferItem(InteractableItem& item) {
         HideSelling();
     } else {
         uiManager->SetGrabButtonState(false);
-        uiManager->SetPlayerSellTextState(false);
+        HideSelling();
     }
 }
 

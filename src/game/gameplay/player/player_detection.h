@@ -123,6 +123,8 @@ private:
     bool StripGarment();
     bool TakeGarmentOff(Outfit& garment, AiCharacter& passenger);
     void TakeItem();
+    bool TakeFromRack(InteractableItem& rackItem);
+    Sequence DisableItemForTime(Ref<InteractableItem> interactableItem);
     void TakeIntoHand(InteractableItem& item);
     void MoveItemIntoHand();
     void FinishPickUp();

@@ -1,11 +1,17 @@
 // What the player does with things: taking, using and throwing.
+#include <fmt/core.h>
+
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/gameplay/cabin/passenger_carry_interaction.h"
+#include "game/ads/custom_analytics.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/flow/game_manager.h"
+#include "game/gameplay/items/ad_canvas_intractable.h"
+#include "game/gameplay/items/fun_booth.h"
 #include "game/gameplay/items/interactable_item.h"
+#include "game/gameplay/items/outline.h"
 #include "game/gameplay/passenger/ai_character.h"
 #include "game/gameplay/passenger/on_hit.h"
 #include "game/gameplay/player/hands.h"
@@ -95,8 +101,36 @@ void PlayerDetection::TakeItem() {
         uiManager->SetGrabButtonState(false);
         return HideSelling();
     }
+    if (item.isBoothButton) return GameManager::Instance()->funBooth->OpenShop(item.itemTypeIndex);
+    if (item.isBoothItem && !TakeFromRack(item)) return;
     PlaySound(SoundEffect::Swing);
-    if (equipedIntrectableItem != item) TakeIntoHand(item);
+    if (equipedIntrectableItem != currentIntrectableItem) TakeIntoHand(*currentIntrectableItem);
+}
+
+/// A rack never runs out: what the player is about to take becomes a copy. False when it cannot be paid for.
+bool PlayerDetection::TakeFromRack(InteractableItem& rackItem) {
+    Object& original = rackItem.GetObject();
+    if (const Ref<ShopItemIndex> slot = original.Get<ShopItemIndex>()) {
+        FunBooth& booth = *GameManager::Instance()->funBooth;
+        if (!booth.EquipItemFromShop(slot->shopIndex)) return false;
+        CustomAnalytics::FirebaseEvent(fmt::format("EQUIP_{}_ID_{}", booth.GetCurrentRackName(), slot->shopIndex));
+    }
+    ClearCurrentInteractableFocus();
+    original.SetActive(false);
+    StartSequence(DisableItemForTime(rackItem));
+
+    Object& copy = original.Copy(original.WorldPose());
+    currentIntrectableItem = copy.Get<InteractableItem>();
+    copy.SetActive(true);
+    if (const Ref<Outline> outline = copy.Get<Outline>()) outline->SetEnabled(false);
+    if (const auto lock = copy.GetInChildren<ADCanvasIntractable>()) lock->GetObject().SetActive(false);
+    return true;
+}
+
+Sequence PlayerDetection::DisableItemForTime(Ref<InteractableItem> interactableItem) {
+    constexpr float kRestockSeconds = 0.5f;
+    co_await WaitSeconds(kRestockSeconds);
+    if (interactableItem) interactableItem->GetObject().SetActive(true);
 }
 
 /// Whatever was there is thrown first.
