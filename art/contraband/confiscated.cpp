@@ -13,8 +13,12 @@ Model Bomb() {
     Assembly bomb;
     bomb.mesh = Paired(half.mesh);
     bomb.Add(Ball({0, kRadius, 0}, kRadius, 20), Rgb(0x343A66), kGlossy);
-    bomb.Add(Tube([](float t) { return Bezier<Vec3>({-0.04f, 0.088f, -0.096f}, {0, 0.058f, -0.103f},
-                                                    {0.04f, 0.088f, -0.096f}, t); }, 0.005f, 8), kWhite);
+    bomb.Add(Tube(
+                 [](float t) {
+                     return Bezier<Vec3>({-0.04f, 0.088f, -0.096f}, {0, 0.058f, -0.103f}, {0.04f, 0.088f, -0.096f}, t);
+                 },
+                 0.005f, 8),
+             kWhite);
     bomb.Add(Puck(0.034f, 0.034f, 0.036f, 0.007f), kGold, kGlossy, Move({0, 0.195f, 0}));
     bomb.Add(Tube(fuse, 0.008f, 8, 6), kCream, kMatte);
     bomb.Add(Ball(fuse(1), 0.011f, 6), kRed);
@@ -26,9 +30,16 @@ Model Bomb() {
 Mesh Vase() {
     constexpr float kBelly = 0.16f;
     constexpr int kFlowers = 6;
-    const std::vector<Vec2> profile =
-        Smoothed({{0, 0}, {0.085f, 0}, {0.05f, 0.03f}, {0.122f, 0.1f}, {0.122f, 0.22f}, {0.03f, 0.29f}, {0.085f, 0.385f},
-                  {0.055f, 0.385f}, {0.025f, 0.32f}, {0, 0.32f}});
+    const std::vector<Vec2> profile = Smoothed({{0, 0},
+                                                {0.085f, 0},
+                                                {0.05f, 0.03f},
+                                                {0.122f, 0.1f},
+                                                {0.122f, 0.22f},
+                                                {0.03f, 0.29f},
+                                                {0.085f, 0.385f},
+                                                {0.055f, 0.385f},
+                                                {0.025f, 0.32f},
+                                                {0, 0.32f}});
     Mesh body = Lathe(profile, 20);
     body.Paint([](Vec3 at) { return at.y < 0.07f || at.y > 0.245f ? kBlue : kWhite; }, kGlossy);
 

@@ -52,12 +52,17 @@ Mesh Dynamite() {
     Assembly bundle;
     for (const float x : {-0.042f, 0.0f, 0.042f})
         bundle.Add(Puck(0.023f, 0.023f, 0.2f, 0.006f, 10), kRed, kSatin, Move({x, -0.1f, 0}));
-    for (const float y : {-0.068f, 0.068f}) bundle.Add(Box({0.068f, 0.01f, 0.026f}, 0.01f), kNavy, kSatin, Move({0, y, 0}));
+    for (const float y : {-0.068f, 0.068f})
+        bundle.Add(Box({0.068f, 0.01f, 0.026f}, 0.01f), kNavy, kSatin, Move({0, y, 0}));
     bundle.Add(Puck(0.044f, 0.044f, 0.02f, 0.006f), kGold, kGlossy, Move({0, 0, -0.015f}) * TurnX(-90));
     bundle.Patch({0, 0, -0.036f}, Vec2(0.035f), 0.035f, kWhite, 0.5f);
     for (const Vec2& hand : {Vec2(-0.014f, 0.012f), Vec2(0.018f, 0.02f)})
         bundle.Add(Capsule({0, 0, -0.037f}, {hand, -0.037f}, 0.003f, 5), kNavy);
-    bundle.Add(Tube([](float t) { return Bezier<Vec3>({0, 0.1f, 0}, {0, 0.15f, 0}, {0.03f, 0.15f, 0}, t); }, 0.005f, 6),
+    bundle.Add(Tube(
+                   [](float t) {
+                       return Bezier<Vec3>({0, 0.1f, 0}, {0, 0.15f, 0}, {0.03f, 0.15f, 0}, t);
+                   },
+                   0.005f, 6),
                kCream);
     return bundle.mesh;
 }
@@ -109,10 +114,11 @@ Mesh Cheese() {
     cheese.Add(Extrude({{{-0.09f, -0.045f}, {0.09f, -0.045f}, {0.09f, 0.065f}, {-0.09f, -0.02f}}}, 0.035f, 0.005f),
                kYellow, kSatin);
     for (const Vec3& hole : {Vec3(0.05f, 0.02f, 0.016f), Vec3(0.005f, -0.015f, 0.013f), Vec3(0.06f, -0.022f, 0.009f),
-                            Vec3(-0.042f, -0.024f, 0.008f)})
+                             Vec3(-0.042f, -0.024f, 0.008f)})
         cheese.Add(Ball({hole.x, hole.y, 0}, {hole.z, hole.z, 0.036f}, 8).Deform([](Vec3 at) {
             return Vec3(at.x, at.y, glm::clamp(at.z * 20, -0.036f, 0.036f));
-        }), kOrange, kMatte);
+        }),
+                   kOrange, kMatte);
     return cheese.mesh;
 }
 
@@ -123,11 +129,10 @@ Mesh Presented(Mesh mesh) {
 }  // namespace
 
 std::vector<Smuggled> Contraband() {
-    std::vector<Smuggled> all{{"penguin", Penguin()},   {"lobster", Lobster()},
-                              {"gold_bar", GoldBar()},  {"dynamite", Dynamite()},
-                              {"cactus", Cactus()},     {"shampoo", Shampoo()},
-                              {"crown", Crown()},       {"cheese", Cheese()},
-                              {"kipper", Fish(kTeal).Transform(Scale(0.3f))}};
+    std::vector<Smuggled> all{
+        {"penguin", Penguin()},   {"lobster", Lobster()}, {"gold_bar", GoldBar()},
+        {"dynamite", Dynamite()}, {"cactus", Cactus()},   {"shampoo", Shampoo()},
+        {"crown", Crown()},       {"cheese", Cheese()},   {"kipper", Fish(kTeal).Transform(Scale(0.3f))}};
     for (Smuggled& thing : all) thing.mesh = Presented(thing.mesh);
     return all;
 }

@@ -58,7 +58,8 @@ Mesh PushButton(const ButtonFace& face) {
 
 Assembly Console() {
     Assembly console;
-    console.Add(Box({kHalfWidth - 0.1f, 0.185f, 0.07f}, 0.03f), kNavy, kSatin, OnConsole(3.5f) * Move({0, -0.025f, 0.07f}));
+    console.Add(Box({kHalfWidth - 0.1f, 0.185f, 0.07f}, 0.03f), kNavy, kSatin,
+                OnConsole(3.5f) * Move({0, -0.025f, 0.07f}));
     float index = 0;
     for (const ButtonFace& face : ButtonFaces())
         console.Add(Text(face.caption, 0.062f), kWhite, kGlowing, OnConsole(index++) * Move({0, -0.15f, -0.003f}));
@@ -73,7 +74,8 @@ Assembly Awning() {
     for (int stripe = 0; stripe < kStripes; ++stripe) {
         const float x = (2 * stripe + 1 - kStripes) * kHalfStripe;
         const Color color = stripe % 2 == 0 ? kCoral : kWhite;
-        awning.Add(Box({kHalfStripe, 0.02f, 0.74f}, 0.01f), color, {0, 0.35f}, Move({x, kEavesHeight + 0.25f, -0.02f}) * TurnX(-19));
+        awning.Add(Box({kHalfStripe, 0.02f, 0.74f}, 0.01f), color, {0, 0.35f},
+                   Move({x, kEavesHeight + 0.25f, -0.02f}) * TurnX(-19));
         awning.Add(Puck(kHalfStripe, kHalfStripe, 0.03f, 0.01f), color, {0, 0.35f},
                    Move({x, kEavesHeight - 0.01f, kFront}) * Scale({1, 0.7f, 1}) * TurnX(-90));
     }
@@ -104,8 +106,8 @@ Assembly Stall() {
         const float x = (kHalfWidth - 0.04f) * side;
         stall.Block({x, 0.52f, 0.25f}, {0.05f, 0.52f, 0.38f}, 0.03f, kTeal);
         stall.Obstruct({x, 1.3f, 0.25f}, {0.05f, 1.3f, 0.38f});
-        stall.Add(Rod({x, kCounterHeight, kCounterZ - 0.2f}, {x, kEavesHeight + 0.05f, kCounterZ - 0.2f}, 0.035f), kYellow,
-                  kGlossy);
+        stall.Add(Rod({x, kCounterHeight, kCounterZ - 0.2f}, {x, kEavesHeight + 0.05f, kCounterZ - 0.2f}, 0.035f),
+                  kYellow, kGlossy);
     }
     for (const Assembly& part : {Console(), Awning(), Signboard()}) stall.Add(part);
     stall.Ground({}, {kHalfWidth + 0.6f, 1.3f});
@@ -118,7 +120,8 @@ Assembly Present(Vec3 halfSize, Color paper, Color ribbon) {
     present.Block(kUp * halfSize, halfSize, 0.015f, paper, {}, {0.3f, 0.2f});
     present.Block(kUp * halfSize, {kHalfRibbon, halfSize.y + 0.004f, halfSize.z + 0.004f}, 0.006f, ribbon);
     for (const float side : kSides)
-        present.Add(Torus(0.036f, 0.013f, 10), ribbon, kSatin, Move({0.04f * side, 2 * halfSize.y + 0.03f, 0}) * TurnX(90));
+        present.Add(Torus(0.036f, 0.013f, 10), ribbon, kSatin,
+                    Move({0.04f * side, 2 * halfSize.y + 0.03f, 0}) * TurnX(90));
     return present;
 }
 
@@ -131,7 +134,8 @@ Assembly Table() {
         const bool left = side < 0;
         table.Add(Present({0.2f, 0.17f, 0.15f}, left ? kTeal : kYellow, left ? kYellow : kCoral),
                   At({1.4f * side, kTop, kShelfZ}, 14 * side));
-        table.Add(Present(Vec3(0.11f), left ? kCoral : kGreen, kWhite), At({1.0f * side, kTop, kShelfZ - 0.05f}, -20 * side));
+        table.Add(Present(Vec3(0.11f), left ? kCoral : kGreen, kWhite),
+                  At({1.0f * side, kTop, kShelfZ - 0.05f}, -20 * side));
     }
     table.Block({0, 1.92f, kShelfZ + 0.2f}, {0.8f, 0.36f, 0.025f}, 0.024f, kWhite, {}, {0, 0.6f});
     table.Label({0, 2.05f, kShelfZ + 0.17f}, "Go on,", 0.22f, kCoral);

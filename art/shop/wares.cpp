@@ -14,19 +14,22 @@ Mesh Handle(float length, Color color) {
 Mesh Baguette() {
     constexpr int kCuts = 5;
     Assembly loaf;
-    loaf.Add(Lathe(Smoothed({{0, 0}, {0.026f, 0.005f}, {0.026f, 0.14f}, {0.052f, 0.3f}, {0.052f, 0.63f}, {0, 0.65f}}), 12),
-             Rgb(0xE39A45));
+    loaf.Add(
+        Lathe(Smoothed({{0, 0}, {0.026f, 0.005f}, {0.026f, 0.14f}, {0.052f, 0.3f}, {0.052f, 0.63f}, {0, 0.65f}}), 12),
+        Rgb(0xE39A45));
     for (int cut = 0; cut < kCuts; ++cut)
-        loaf.Add(Ball({}, {0.036f, 0.013f, 0.055f}), kCream, kMatte, Move({0, 0.27f + 0.068f * cut, 0}) * TurnZ(35));
+        loaf.Add(Ball({}, {0.046f, 0.015f, 0.059f}), kCream, kMatte, Move({0, 0.27f + 0.068f * cut, 0}) * TurnZ(35));
     return loaf.mesh;
 }
 
 Mesh FryingPan() {
     const Mat4 upright = Move({0, 0.43f, 0.02f}) * TurnX(-90);
     Assembly pan;
-    pan.mesh = Handle(0.29f, kCoral);
-    pan.Add(Lathe({{0, 0}, {0.125f, 0}, {0.15f, 0.012f}, {0.165f, 0.05f}, {0.155f, 0.05f}, {0.13f, 0.016f}, {0, 0.014f}}, 22),
-            Rgb(0x414A78), kGlossy, upright);
+    pan.mesh = Handle(0.262f, kCoral);
+    pan.Add(
+        Lathe({{0, 0}, {0.125f, 0}, {0.15f, 0.012f}, {0.165f, 0.05f}, {0.155f, 0.05f}, {0.13f, 0.016f}, {0, 0.014f}},
+              22),
+        Rgb(0x414A78), kGlossy, upright);
     pan.Add(Ball({0.005f, 0.018f, 0}, {0.085f, 0.008f, 0.07f}, 14), kWhite, kSatin, upright);
     pan.Add(Ball({-0.03f, 0.018f, 0.035f}, {0.05f, 0.008f, 0.055f}), kWhite, kSatin, upright);
     pan.Add(Ball({0, 0.024f, 0.008f}, {0.033f, 0.02f, 0.033f}), kGold, kGlossy, upright);
@@ -43,8 +46,8 @@ Mesh RubberChicken() {
 
     Assembly chicken;
     chicken.mesh = Paired(half.mesh);
-    chicken.Add(Lathe(Smoothed({{0, 0.16f}, {0.09f, 0.19f}, {0.075f, 0.35f}, {0.022f, 0.4f}, {0.024f, 0.54f}}), 14), kRubber,
-                kGlossy);
+    chicken.Add(Lathe(Smoothed({{0, 0.16f}, {0.09f, 0.19f}, {0.075f, 0.35f}, {0.022f, 0.4f}, {0.024f, 0.54f}}), 14),
+                kRubber, kGlossy);
     chicken.Add(Ball({0, 0.555f, 0}, 0.046f, 12), kRubber, kGlossy);
     chicken.Add(Torus(0.018f, 0.009f, 12), kOrange, kGlossy, Move({0, 0.53f, -0.046f}) * TurnX(80));
     chicken.Add(Ball({0, 0.53f, -0.04f}, 0.014f, 6), kMidnight);
@@ -72,7 +75,8 @@ Mesh Picked(Mesh fruit, float height) {
     Assembly picked;
     picked.mesh = std::move(fruit);
     picked.Add(Capsule({0, height - 0.02f, 0}, {0.006f, height + 0.025f, 0}, 0.006f, 6), kBrown);
-    picked.Add(Ball({0.034f, 0, 0}, {0.034f, 0.016f, 0.006f}, 8), kLeaf, kSatin, Move({0, height + 0.008f, 0}) * TurnZ(25));
+    picked.Add(Ball({0.034f, 0, 0}, {0.034f, 0.016f, 0.006f}, 8), kLeaf, kSatin,
+               Move({0, height + 0.008f, 0}) * TurnZ(25));
     return picked.mesh;
 }
 

@@ -55,7 +55,8 @@ Mesh Fish(Color back) {
     Assembly fish;
     fish.mesh.Add(body, Scale({1, 1, 0.55f}));
     for (const float side : kSides) {
-        fish.Add(Ball({0, -0.09f, 0}, {0.055f, 0.12f, 0.015f}), kOrange, kSatin, Move({0, 0.17f, 0}) * TurnZ(38 * side));
+        fish.Add(Ball({0, -0.09f, 0}, {0.055f, 0.12f, 0.015f}), kOrange, kSatin,
+                 Move({0, 0.17f, 0}) * TurnZ(38 * side));
         fish.Add(Ball({0, -0.06f, 0}, {0.04f, 0.08f, 0.012f}), kOrange, kSatin,
                  Move({-0.03f, 0.66f, 0.09f * side}) * TurnX(-22 * side));
         fish.mesh.Add(GooglyEye(0.05f), Move({0.035f, 0.83f, 0.07f * side}) * TurnY(90 + 90 * side));

@@ -159,6 +159,22 @@ std::optional<RaycastHit> Physics::Raycast(Ray ray, float maxDistance, LayerMask
     return nearest;
 }
 
+void Physics::RaycastAll(std::vector<RaycastHit>& hits, Ray ray, float maxDistance, LayerMask layers,
+                         Triggers triggers) {
+    hits.clear();
+    ray.direction = Normalized(ray.direction);
+    if (ray.direction == Vec3()) return;
+
+    const auto collect = [&](const Shape& shape) {
+        if (!Selection{layers, triggers}.Takes(shape)) return;
+        if (const auto hit = CastRay(ray, maxDistance, shape))
+            hits.insert(std::ranges::upper_bound(hits, hit->distance, {}, &RaycastHit::distance), *hit);
+    };
+    simulation_->Shapes().Refresh();
+    simulation_->Shapes().Search(
+        [&](const Bounds& box) { return !Clip(ray, maxDistance, Grown(box, kRunUp)).IsEmpty(); }, collect);
+}
+
 std::vector<RaycastHit> Physics::SphereCastAll(Ray ray, float radius, float maxDistance, LayerMask layers,
                                                Triggers triggers) {
     ray.direction = Normalized(ray.direction);

@@ -45,6 +45,9 @@ public:
                                       LayerMask layers = LayerMask::Raycastable(),
                                       Triggers triggers = Triggers::Ignore);
 
+    /// Replaces what is in `hits` by the ray's hit on each collider that it enters, nearest first.
+    void RaycastAll(std::vector<RaycastHit>& hits, Ray ray, float maxDistance, LayerMask layers, Triggers triggers);
+
     /// All that a sphere touches along a ray, nearest first. What it overlaps at the start has distance 0, and its
     /// point is the collider's nearest to the ray's origin, or its middle when the origin is inside it.
     std::vector<RaycastHit> SphereCastAll(Ray ray, float radius, float maxDistance,

@@ -1,20 +1,25 @@
 #include "scenes/checkpoint/checkpoint.h"
 
 #include "engine/animation/clip_player.h"
+#include "engine/navigation/navigation.h"
 #include "game/gameplay/checkpoint/cinema_door.h"
 #include "game/gameplay/checkpoint/collider_events.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/checkpoint/robot.h"
+#include "game/gameplay/items/fun_booth.h"
 #include "game/ui/hud/ui_manager.h"
 #include "scenes/checkpoint/hall.h"
 #include "scenes/checkpoint/intro.h"
 #include "scenes/common/sounds.h"
 #include "scenes/common/voices.h"
 #include "scenes/gameplay.h"
+#include "scenes/items/contraband.h"
+#include "scenes/items/hazards.h"
 #include "scenes/items/stamps.h"
 #include "scenes/items/tools.h"
 #include "scenes/passenger/crowd_voices.h"
 #include "scenes/passenger/passenger.h"
+#include "scenes/shop/shop.h"
 
 namespace scenes {
 namespace {
@@ -49,6 +54,7 @@ CrowdManager& AddQueue(Gameplay& gameplay, const Hall& hall) {
     crowd.exitPointTransform = hall.exitPoint;
     crowd.leavePointTransform = hall.leavePoint;
     crowd.characterPrefab = NewPassengerTemplate(gameplay.world, gameplay.officer.walker.eye);
+    crowd.bodyHideInteractables = NewContraband(gameplay.world);
     crowd.vornObjects = gameplay.wardrobe.presets;
     return crowd;
 }
@@ -67,6 +73,14 @@ void AddDoorRules(Object& loungeDoor) {
     door.anim = loungeDoor.Get<ClipPlayer>();
     door.doorOpenClip = LoadEffect("slide_door_open");
     door.doorCloseClip = LoadEffect("slide_door_close");
+}
+
+void AddTrade(Gameplay& gameplay, const Hall& hall) {
+    const Vec3 till = hall.sellSpot->Position();
+    AddTill(*hall.root, {till, LookRotation(Flat(till - hall.playerStart->Position()))});
+    gameplay.manager.funBooth = AddBooth(gameplay, *hall.root, hall.boothSpot->WorldPose());
+    for (const std::string_view name : {"Laser Gun", "Jet Pack"})
+        AddVideoLock(*gameplay.items.Require(name).Get<InteractableItem>());
 }
 
 }  // namespace
@@ -88,6 +102,10 @@ void BuildCheckpoint(World& world) {
     gameplay.SetReturnTray(*hall.returnTray, hall.trayMinOffset, hall.trayMaxOffset);
     AddStamps(gameplay, hall.RestingPlace("Accept Stamp"), hall.RestingPlace("Reject Stamp"));
     AddTools(gameplay, hall);
+    AddBomb(gameplay.items, hall.RestingPlace("Bomb"));
+    AddVase(gameplay.items, hall.RestingPlace("Vase"));
+    AddTrade(gameplay, hall);
+    Service<Navigation>().Build(*hall.root);
     gameplay.SetIntro(BuildIntro(world, gameplay.wardrobe));
 }
 

@@ -52,18 +52,26 @@ constexpr Limb kEachSide[] = {
     {"Foot", Feet, 1, 0.065f, -0.07f, 0.21f, 25},
 };
 
-/// Where a hat or hair is aimed at to put it on; the head itself takes glasses. In the head's space.
-struct HeadSpot {
-    std::string_view name;
+/// Where to aim a garment that no limb takes, as a box in its bone's space. Only that kind of garment finds it.
+struct WearSpot {
+    std::string_view bone;
     OutfitType kind;
     Vec3 center;
     Vec3 size;
 };
 
-constexpr HeadSpot kHeadSpots[] = {
-    {"Hat Spot", Hat, {0, 0.47f, 0.02f}, {0.36f, 0.26f, 0.46f}},
-    {"Hair Spot", HairFront, {0, 0.295f, 0}, {0.34f, 0.09f, 0.34f}},
-    {"Nape Spot", HairBack, {0, 0.14f, -0.15f}, {0.42f, 0.2f, 0.1f}},
+constexpr Vec3 kHeadMiddle{0, 0.17f, 0};
+constexpr Vec3 kHeadSize{0.42f, 0.44f, 0.42f};
+constexpr Vec3 kHeadroom{0, 0.2f, 0};
+
+constexpr WearSpot kWearSpots[] = {
+    {"Head", Hat, {0, kHeadMiddle.y + kHeadroom.y / 2, 0}, {kHeadSize.x, kHeadSize.y + kHeadroom.y, kHeadSize.z}},
+    {"Head", HairFront, kHeadMiddle, kHeadSize},
+    {"Head", HairBack, kHeadMiddle, kHeadSize},
+    {"Head", LowerFace, kHeadMiddle, kHeadSize},
+    {"Head", Head, kHeadMiddle, kHeadSize},
+    {"Spine", Overall, {}, {0.45f, 0.75f, 0.4f}},
+    {"Spine", Gloves, {}, {0.85f, 0.75f, 0.4f}},
 };
 
 void AddLimb(Object& bone, const Limb& limb) {
@@ -78,8 +86,8 @@ void AddLimb(Object& bone, const Limb& limb) {
     joint.Connect(above);
 }
 
-void AddHeadSpot(Object& head, const HeadSpot& spot) {
-    Object& object = head.NewChild(std::string(spot.name));
+void AddWearSpot(Object& bone, const WearSpot& spot) {
+    Object& object = bone.NewChild(fmt::format("{} Spot", OutfitTypeName(spot.kind)));
     object.SetLayer(layers::kGarment);
     object.Add<BoxCollider>(spot.size, spot.center).isTrigger = true;
     object.Add<OnHit>().OutfitType = spot.kind;
@@ -173,7 +181,7 @@ Object& AddExtra(Object& parent, const Wardrobe& wardrobe, std::string_view look
 }
 
 void AddHeadSpots(Object& root) {
-    for (const HeadSpot& spot : kHeadSpots) AddHeadSpot(root.Require("Head"), spot);
+    for (const WearSpot& spot : kWearSpots) AddWearSpot(root.Require(spot.bone), spot);
 }
 
 void AddRagdoll(Object& root) {

@@ -37,7 +37,8 @@ void GameManager::OnCreate() {
     ConfigureKillAreas();
     if (crowdManager) crowdManager->SetDynamicSpawningEnabled(!PlaneGameplayMode());
     if (uIManager) uIManager->ConfigurePlaneGameplay(PlaneGameplayMode());
-    if (PlaneGameplayMode() && funBooth && &funBooth->GetObject() != &GetObject()) funBooth->GetObject().SetActive(false);
+    if (PlaneGameplayMode() && funBooth && &funBooth->GetObject() != &GetObject())
+        funBooth->GetObject().SetActive(false);
     cutSceneObject->SetActive(false);
 }
 

@@ -88,6 +88,8 @@ public:
 
     int GetPrice() const { return itemPrice; }
     int GetSellPrice() const { return sellPrice; }
+    /// From its blast until it is back in its place or lit again.
+    bool IsBlasted() const { return isBlasted; }
     bool IsRewardEnable() const { return isRewardedAdUnlock; }
     bool IsRewardAdTimeRunnig() const;
     void RewardFillAmount(float amount) const;

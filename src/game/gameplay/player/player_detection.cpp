@@ -70,24 +70,10 @@ Ray PlayerDetection::CrosshairRay() const {
     return _camera->ScreenPointToRay(_camera->PixelSize() / 2);
 }
 
-/// The boxes round garments, and the one round a bare body, would hide the body parts that the held thing is for.
-bool PlayerDetection::LooksThrough(const Object& object) const {
-    const bool holdsRide = Holds(&InteractableItem::isMissile) || Holds(&InteractableItem::isJetpack);
-    if (object.Get<OutfitRaycastTarget>()) return holdsRide;
-    const Ref<OnHit> part = object.Get<OnHit>();
-    return part && part->OutfitType == OutfitType::Overall && Holds(&InteractableItem::isOutfitItem);
-}
-
 std::optional<RaycastHit> PlayerDetection::CastLookRay() const {
-    constexpr float kJustInside = 0.0001f;  // a ray misses what it starts in, and a tight box all but touches a limb
-    Ray ray = CrosshairRay();
-    for (float left = _interactDistance; left > 0;) {
-        std::optional<RaycastHit> hit = Service<Physics>().Raycast(ray, left, _interactMask, Triggers::Include);
-        if (!hit || !LooksThrough(*hit->object)) return hit;
-        ray.origin = ray.At(hit->distance + kJustInside);
-        left -= hit->distance + kJustInside;
-    }
-    return std::nullopt;
+    LookRay::Hand hand{.holdsRide = Holds(&InteractableItem::isMissile) || Holds(&InteractableItem::isJetpack)};
+    if (const Ref<Outfit> garment = HeldGarment()) hand.garment = garment->Type;
+    return lookRay.Cast(CrosshairRay(), _interactDistance, _interactMask, hand);
 }
 
 bool PlayerDetection::IsLookingAt(const Object& object) const {

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "game/engine_fwd.h"
 #include "game/game.h"
+#include "game/gameplay/player/look_ray.h"
 
 namespace game {
 class Gun;
@@ -95,7 +96,6 @@ private:
 
     // player_detection.cpp
     Ray CrosshairRay() const;
-    bool LooksThrough(const Object& object) const;
     std::optional<RaycastHit> CastLookRay() const;
     bool Look();
     void LookAtNothing();
@@ -146,6 +146,7 @@ private:
     Ref<HandsAnimationController> handsAnimation;
 
     // Under the crosshair.
+    mutable LookRay lookRay;
     Ref<InteractableItem> currentIntrectableItem;
     Ref<Outline> currentOutline;
     Ref<OnHit> currentOnHit;

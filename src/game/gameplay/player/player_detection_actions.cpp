@@ -4,8 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
-#include "game/gameplay/cabin/passenger_carry_interaction.h"
 #include "game/ads/custom_analytics.h"
+#include "game/gameplay/cabin/passenger_carry_interaction.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/flow/game_manager.h"
 #include "game/gameplay/items/ad_canvas_intractable.h"
@@ -76,7 +76,7 @@ bool PlayerDetection::TakeGarmentOff(Outfit& garment, AiCharacter& passenger) {
     Catalogue()->GenerateNewOutfitByType(garment.Type, passenger.GetObject());
     wardrobe.MarkReplacementAsBase(garment.Type, garment);
 
-    pickup->GetObject().SetPosition(garment.GetObject().Position());
+    pickup->GetObject().SetWorldPose({currentOutfitTarget->Middle(), passenger.GetObject().Rotation()});
     currentIntrectableItem = pickup->GetObject().Get<InteractableItem>();
     if (!currentIntrectableItem) {
         pickup->GetObject().Destroy();

@@ -46,6 +46,10 @@ void OutfitRaycastTarget::Configure(Ref<Garmentry::Outfit> garment, Ref<AiCharac
     owner = wearer;
 }
 
+Vec3 OutfitRaycastTarget::Middle() const {
+    return GetObject().ToWorld(box->center);
+}
+
 // A skinned garment's own bounds are no use: everything that a character wears reports the same ones.
 void OutfitRaycastTarget::Fit(BoxCollider& collider, Renderer& renderer) {
     box = collider;

@@ -18,6 +18,9 @@ public:
     Ref<Garmentry::Outfit> Outfit() const { return outfit; }
     Ref<AiCharacter> Owner() const { return owner; }
 
+    /// Of its box, in the world.
+    Vec3 Middle() const;
+
     /// Sizes the box to the renderer, and keeps it so as the wearer sits, stands and falls.
     void Fit(BoxCollider& collider, Renderer& renderer);
 

@@ -145,7 +145,7 @@ bool PassengerOutfitInteraction::HasRemovableOutfits() {
 
 void PassengerOutfitInteraction::EnsureBodyPickTarget() {
     if (!owner || bodyPickTarget) return;
-    bodyPickTarget = GetObject().NewChild("Passenger Body Pick Target");
+    bodyPickTarget = GetObject().NewChild(kBodyPickTargetName);
     bodyPickTarget->SetActive(false);
     bodyPickTarget->SetLayer(GetObject().GetLayer());
     bodyPickCollider = bodyPickTarget->Add<BoxCollider>();

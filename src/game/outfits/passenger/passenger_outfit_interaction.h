@@ -31,6 +31,9 @@ class PassengerBaseOutfitMarker final : public Component {};
 /// garment that goes from one passenger to another stays the same item.
 class PassengerOutfitInteraction final : public Component {
 public:
+    /// Of the one box round a passenger who has nothing left to take off.
+    static constexpr const char* kBodyPickTargetName = "Passenger Body Pick Target";
+
     void RebuildTargets();
     bool HasRemovableOutfits();
 
