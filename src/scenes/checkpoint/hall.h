@@ -38,7 +38,7 @@ struct Hall {
     Pose RestingPlace(std::string_view item) const;
 };
 
-/// The navigation mesh is the caller's to build, once all that stands in the hall is below `root`.
+/// Also builds the navigation mesh.
 Hall BuildHall(World& world);
 
 }  // namespace scenes
