@@ -11,9 +11,9 @@ namespace {
 constexpr float kHalfWidth = 1.9f;
 constexpr float kCounterZ = -0.4f;
 constexpr float kWallZ = 0.62f;
-constexpr float kShelfHeight = 1.52f;
+constexpr float kShelfHeight = 1.6f;
 constexpr float kShelfZ = 0.2f;
-constexpr float kEavesHeight = 2.62f;
+constexpr float kEavesHeight = 2.72f;
 constexpr int kSlots = 5;
 constexpr float kSlotSpacing = 0.66f;
 constexpr float kButtonSpacing = 0.44f;
@@ -45,7 +45,7 @@ std::vector<ButtonFace> ButtonFaces() {
 /// The face of the sloping console, at the button of that index.
 Mat4 OnConsole(float index) {
     constexpr float kMiddle = 3.5f;
-    return Move({(index - kMiddle) * kButtonSpacing, kCounterHeight + 0.115f, kCounterZ - 0.06f}) * TurnX(42);
+    return Move({(index - kMiddle) * kButtonSpacing, kCounterHeight + 0.16f, kCounterZ - 0.06f}) * TurnX(42);
 }
 
 Mesh PushButton(const ButtonFace& face) {
@@ -82,6 +82,22 @@ Assembly Awning() {
     return awning;
 }
 
+Assembly Bunting() {
+    constexpr int kFlags = 14;
+    constexpr Color kColors[] = {kYellow, kCoral, kTeal, kWhite};
+    const auto line = [](float t) {
+        return Bezier<Vec3>({-kHalfWidth, 2.86f, 0}, {0, 2.5f, 0}, {kHalfWidth, 2.86f, 0}, t) + kForward * (kWallZ - 0.08f);
+    };
+    Assembly bunting;
+    bunting.Add(Tube(line, 0.008f, kFlags), kWhite, kGlowing);
+    for (int flag = 0; flag < kFlags; ++flag) {
+        const float t = (flag + 0.5f) / kFlags;
+        bunting.Add(Fill({{{-0.1f, 0}, {0, -0.19f}, {0.1f, 0}}}), kColors[flag % std::ssize(kColors)], {0, 0.8f},
+                    Move(line(t)) * TurnZ(22 * (t - 0.5f)));
+    }
+    return bunting;
+}
+
 Assembly Signboard() {
     constexpr int kBulbs = 13;
     constexpr Vec3 kMiddle{0, kEavesHeight + 0.52f, -0.5f};
@@ -96,7 +112,7 @@ Assembly Signboard() {
 }
 
 Assembly Stall() {
-    constexpr Vec3 kHalfWall{kHalfWidth, 1.55f, 0.06f};
+    constexpr Vec3 kHalfWall{kHalfWidth, 1.6f, 0.06f};
     Assembly stall;
     stall.Add(Counter({kHalfWidth, 0.32f}), Move({0, 0, kCounterZ}));
     stall.Label({0, 0.58f, kCounterZ - 0.245f}, "Nothing you need. Everything you want.", 0.15f, kWhite);
@@ -109,7 +125,7 @@ Assembly Stall() {
         stall.Add(Rod({x, kCounterHeight, kCounterZ - 0.2f}, {x, kEavesHeight + 0.05f, kCounterZ - 0.2f}, 0.035f),
                   kYellow, kGlossy);
     }
-    for (const Assembly& part : {Console(), Awning(), Signboard()}) stall.Add(part);
+    for (const Assembly& part : {Console(), Awning(), Bunting(), Signboard()}) stall.Add(part);
     stall.Ground({}, {kHalfWidth + 0.6f, 1.3f});
     return stall;
 }
@@ -127,7 +143,7 @@ Assembly Present(Vec3 halfSize, Color paper, Color ribbon) {
 
 /// What stands in the closed shop.
 Assembly Table() {
-    constexpr float kTop = 1.36f;
+    constexpr float kTop = 1.42f;
     Assembly table;
     table.Block({0, kTop / 2, kShelfZ + 0.05f}, {1.7f, kTop / 2, 0.26f}, 0.04f, kCream, {}, {0, 0.2f});
     for (const float side : kSides) {

@@ -4,7 +4,6 @@
 
 #include "engine/physics/rigidbody.h"
 #include "game/gameplay/tools/bat.h"
-#include "game/outfits/system/garment_colors.h"
 #include "scenes/effects/effects.h"
 #include "scenes/items/hazards.h"
 #include "scenes/shop/prices.h"
@@ -13,6 +12,7 @@ namespace scenes {
 namespace {
 
 constexpr float kNicheWidth = 0.46f;  ///< metres that a garment on show is blown up to
+constexpr float kNicheMiddle = 0.34f;  ///< and at which it hangs over its slot
 constexpr Pose kBatInTheFist{{0, -0.09f, 0}};
 constexpr float kBatScaleInTheFist = 0.8f;
 
@@ -114,6 +114,7 @@ public:
         object.SetLocalScale(Vec3(kNicheWidth / std::max({size.x, size.y * 0.75f, size.z})));
         object.SetLocalRotation(Euler(0, 180, 0) * Euler(tilt));
         Shelve(item);
+        object.SetLocalPosition(At(slots_, object.SiblingIndex()).position + kUp * kNicheMiddle);
     }
 
     std::vector<Ref<Object>> racks;

@@ -102,7 +102,7 @@ void AddVideoLock(InteractableItem& item) {
     lock.interractable = item;
     lock.fillImage = ui::AddProgressRing(canvas, "Ring", Sized(kLockSize.y, kLockSize.y));
     lock.adIcon = ui::AddBadge(canvas, "Video", Sized(68, 68), ui::Tone::Purple, ui::icon::kVideo);
-    lock.adTimeText = ui::AddTitle(canvas, "", Inset(4), 46, ui::Tone::Green);
+    lock.adTimeText = ui::AddTitle(canvas, "", Inset(4), 50, ui::Tone::Navy);
     lock.adTimeText->GetObject().SetName("Countdown");
     item.adCanvasIntract = lock;
     item.isRewardedAdUnlock = true;
