@@ -86,7 +86,8 @@ Assembly Bunting() {
     constexpr int kFlags = 14;
     constexpr Color kColors[] = {kYellow, kCoral, kTeal, kWhite};
     const auto line = [](float t) {
-        return Bezier<Vec3>({-kHalfWidth, 2.86f, 0}, {0, 2.5f, 0}, {kHalfWidth, 2.86f, 0}, t) + kForward * (kWallZ - 0.08f);
+        return Bezier<Vec3>({-kHalfWidth, 2.86f, 0}, {0, 2.5f, 0}, {kHalfWidth, 2.86f, 0}, t) +
+               kForward * (kWallZ - 0.08f);
     };
     Assembly bunting;
     bunting.Add(Tube(line, 0.008f, kFlags), kWhite, kGlowing);

@@ -14,6 +14,7 @@
 #include "game/gameplay/flow/player_pref_strings.h"
 #include "game/gameplay/items/interactable_item.h"
 #include "game/gameplay/player/player_detection.h"
+#include "game/outfits/passenger/outfit_raycast_target.h"
 #include "game/outfits/system/naming.h"
 #include "game/outfits/system/outfit.h"
 #include "game/outfits/system/outfit_system.h"
@@ -118,11 +119,18 @@ Json Saved(std::string_view key, int fallback) {
     return Service<platform::Preferences>().GetInt(key, fallback);
 }
 
+/// The part of the garment that has a box to aim at, if it has one: all skinned garments report the body's bounds.
+Ref<Object> WornIn(const OutfitSystem& wearer, OutfitType slot) {
+    const Ref<Object> garment = wearer.Registered(slot);
+    const Ref<OutfitRaycastTarget> target = garment ? garment->GetInChildren<OutfitRaycastTarget>() : nullptr;
+    return target ? Ref<Object>(target->GetObject()) : garment;
+}
+
 /// "@desk", "@3", and after either "@Top".
 Ref<Object> FindPassengerOrGarment(std::string_view word, Ref<Object> from) {
     if (from) {
         const std::optional<OutfitType> slot = ParseOutfitType(word);
-        return slot && from->Get<OutfitSystem>() ? from->Get<OutfitSystem>()->Registered(*slot) : nullptr;
+        return slot && from->Get<OutfitSystem>() ? WornIn(*from->Get<OutfitSystem>(), *slot) : nullptr;
     }
     for (const Ref<AiCharacter>& passenger : Passengers())
         if (word == "desk" ? passenger == AtTheDesk() : word == std::to_string(passenger->ID))

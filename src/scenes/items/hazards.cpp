@@ -13,8 +13,9 @@ namespace {
 
 constexpr float kBlastImpulse = 110;  ///< newton seconds, on each body part that it reaches
 constexpr float kSmashImpulse = 220;
-constexpr float kPieceKilograms = 0.17f;
+constexpr float kPieceKilograms = 0.4f;
 constexpr float kPieceCore = 0.6f;  ///< the share of a piece that is solid: whole boxes would start inside each other
+constexpr float kLobShare = 0.6f;   ///< of an ordinary throw, so that the fuse is seen burning
 constexpr float kPalmHeight = 0.03f;
 
 /// Hides an explosive from its blast until it is back in its place.
@@ -43,6 +44,18 @@ ParticleSystem& AddFuse(Object& parent, Vec3 tip) {
     AddLoopSource(sparks.GetObject(), "fuse").playOnEnable = true;
     sparks.GetObject().SetActive(false);
     return sparks;
+}
+
+/// A smaller blast than a missile's, since it goes off within arm's reach.
+ParticleSystem& AddCloseBlast(Object& parent) {
+    constexpr float kShare = 0.45f;
+    ParticleSystem& blast = AddBlast(parent);
+    blast.GetObject().ForEachInChildren<ParticleSystem>(Among::All, [](ParticleSystem& part) {
+        for (ParticleSystem::Range* range : {&part.size, &part.speed})
+            *range = {range->min * kShare, range->max * kShare};
+        part.GetObject().SetLocalPosition(part.GetObject().LocalPosition() * kShare);
+    });
+    return blast;
 }
 
 ParticleSystem& AddCrash(Object& parent, Vec3 middle) {
@@ -74,9 +87,10 @@ void MakeExplosive(InteractableItem& item, Vec3 fuseTip) {
     Object& object = item.GetObject();
     item.isExplosive = true;
     item.explodeOnHit = true;
+    item.throwForce *= kLobShare;
     item.blastForce = kBlastImpulse;
     item._fuseParticels = AddFuse(object, fuseTip);
-    item._destroyParticels = AddBlast(object);
+    item._destroyParticels = AddCloseBlast(object);
     AddEffectSource(object, "blast");
     auto& vanishing = object.Add<GoesUpInSmoke>();
     vanishing.item = item;

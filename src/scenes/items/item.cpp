@@ -14,7 +14,7 @@ namespace {
 constexpr float kThrowForcePerKilogram = 480;
 constexpr float kLookMargin = 0.06f;  ///< metres by which the trigger box is larger than the model
 constexpr float kSmallestTarget = 0.18f;
-constexpr float kHandful = 0.24f;  ///< what is longer is shown smaller in the hand
+constexpr float kHandful = 0.2f;  ///< what is longer is shown smaller in the hand
 constexpr float kOutlineWidth = 4.5f;
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/instantiate.h"
+#include "game/gameplay/items/outline.h"
 #include "game/layers.h"
 #include "game/outfits/passenger/cloth_manager.h"
 #include "game/outfits/system/naming.h"
@@ -16,6 +17,7 @@ namespace {
 
 using Json = nlohmann::json;
 
+constexpr Color kComesOffColor = Rgb(0xFFE030);  ///< like the grab button; green is for what would go on
 constexpr float kPickupKilograms = 0.5f;
 
 constexpr std::pair<const char*, float Vorn_CharacterObject::*> kPresetNumbers[] = {
@@ -95,6 +97,7 @@ Outfit& NewGarmentTemplate(World& world, const Garment& garment, const Json& rec
     if (record.contains("model")) {
         InstantiateInto(*Service<Assets>().LoadModel(record.at("model").get<std::string>()), object);
         AddOutline(object);
+        object.Get<Outline>()->SetOutlineColor(kComesOffColor);
     }
     auto& outfit = object.Add<Outfit>();
     outfit.Type = garment.slot;

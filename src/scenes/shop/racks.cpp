@@ -11,7 +11,7 @@
 namespace scenes {
 namespace {
 
-constexpr float kNicheWidth = 0.46f;  ///< metres that a garment on show is blown up to
+constexpr float kNicheWidth = 0.46f;   ///< metres that a garment on show is blown up to
 constexpr float kNicheMiddle = 0.34f;  ///< and at which it hangs over its slot
 constexpr Pose kBatInTheFist{{0, -0.09f, 0}};
 constexpr float kBatScaleInTheFist = 0.8f;

@@ -41,6 +41,7 @@ std::optional<RaycastHit> First(const std::vector<RaycastHit>& hits, Test test) 
 }  // namespace
 
 std::optional<RaycastHit> LookRay::Cast(Ray ray, float distance, LayerMask layers, Hand hand) {
+    placeToWear = {};
     Service<Physics>().RaycastAll(hits, ray, distance, layers, Triggers::Include);
     const std::optional<RaycastHit> seen = First(hits, [](const RaycastHit& hit) { return !IsAir(hit); });
     if (hits.empty() || !hits.front().object->Get<OnHit>()) return seen;
@@ -48,10 +49,16 @@ std::optional<RaycastHit> LookRay::Cast(Ray ray, float distance, LayerMask layer
 
     if (seen) std::erase_if(hits, [&](const RaycastHit& hit) { return hit.distance > seen->distance + kSkinDepth; });
     KeepOnlyTheNearestPassenger();
-    if (const auto place = hand.garment ? PlaceToWear(*hand.garment) : std::nullopt) return place;
+    if (hand.garment) {
+        if (const auto worn = OfSlot(*hand.garment, /*garment=*/true)) return worn;
+        const auto place = OfSlot(*hand.garment, /*garment=*/false);
+        if (place) placeToWear = place->object->Get<OnHit>();
+        const auto other = BestCentredGarment(ray);
+        return other ? other : place ? place : seen;
+    }
     if (const auto garment = hand.holdsRide ? std::nullopt : BestCentredGarment(ray)) return garment;
-    if (const auto body = hand.garment ? std::nullopt : First(hits, IsWholeBody)) return body;
-    return seen;
+    const auto body = First(hits, IsWholeBody);
+    return body ? body : seen;
 }
 
 void LookRay::KeepOnlyTheNearestPassenger() {
@@ -62,13 +69,11 @@ void LookRay::KeepOnlyTheNearestPassenger() {
     });
 }
 
-/// The garment that it would replace, or else the bare place.
-std::optional<RaycastHit> LookRay::PlaceToWear(OutfitType slot) const {
-    const auto takesIt = [slot](const RaycastHit& hit) {
-        return hit.object->Get<OnHit>()->OutfitType == slot && !IsWholeBody(hit);
-    };
-    const auto worn = First(hits, [&](const RaycastHit& hit) { return takesIt(hit) && IsGarment(hit); });
-    return worn ? worn : First(hits, takesIt);
+/// The nearest garment of the slot, or the nearest place for one.
+std::optional<RaycastHit> LookRay::OfSlot(OutfitType slot, bool garment) const {
+    return First(hits, [=](const RaycastHit& hit) {
+        return hit.object->Get<OnHit>()->OutfitType == slot && IsGarment(hit) == garment && !IsWholeBody(hit);
+    });
 }
 
 /// Glasses lie inside the hair's box, and the hair inside the hat's.

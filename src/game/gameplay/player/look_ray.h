@@ -9,6 +9,8 @@
 
 namespace game::Vellmar {
 
+class OnHit;
+
 /// Works out what the player means. Mostly that is the nearest thing on the ray; but a passenger is a nest of boxes
 /// round garments, of body parts and of places to put things on, and the nearest of those is seldom the one.
 class LookRay {
@@ -19,13 +21,16 @@ public:
     };
 
     std::optional<RaycastHit> Cast(Ray ray, float distance, LayerMask layers, Hand hand);
+    /// The body part on the last ray that would take the held garment, even if other clothes are in front of it.
+    Ref<OnHit> PlaceToWear() const { return placeToWear; }
 
 private:
     void KeepOnlyTheNearestPassenger();
-    std::optional<RaycastHit> PlaceToWear(Garmentry::OutfitType slot) const;
+    std::optional<RaycastHit> OfSlot(Garmentry::OutfitType slot, bool garment) const;
     std::optional<RaycastHit> BestCentredGarment(Ray ray) const;
 
     std::vector<RaycastHit> hits;  ///< nearest first; kept for its memory
+    Ref<OnHit> placeToWear;
 };
 
 }  // namespace game::Vellmar

@@ -101,8 +101,7 @@ bool PlayerDetection::Look() {
     if (door) {
         LookAtDoor();
     } else if (const auto garment = object.GetInParents<OutfitRaycastTarget>()) {
-        RemoveOutlinePreview();
-        SelectOutfitRaycastTarget(garment);
+        LookAtGarment(garment);
     } else if (tagged) {
         return LookAtItem(item);
     } else if (const auto part = object.GetInParents<OnHit>()) {
@@ -210,6 +209,15 @@ void PlayerDetection::OfferToWear(OnHit& part) {
     if (!m_isOutFit) return RemoveOutlinePreview();
     if (Catalogue())
         Catalogue()->GenerateOutfitOutline(garment->Type, garment->GetObject().Name(), part.AiCharacter()->GetObject());
+}
+
+/// Hair can come off, and the hat in the hand can go on over it: both are offered at once.
+void PlayerDetection::LookAtGarment(Ref<OutfitRaycastTarget> target) {
+    SelectOutfitRaycastTarget(target);
+    const Ref<OnHit> place = lookRay.PlaceToWear();
+    if (!place) return RemoveOutlinePreview();
+    currentOnHit = place;
+    OfferToWear(*place);
 }
 
 void PlayerDetection::SelectOutfitRaycastTarget(Ref<OutfitRaycastTarget> target) {

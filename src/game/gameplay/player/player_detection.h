@@ -107,6 +107,7 @@ private:
     void OfferItem(InteractableItem& item);
     void LookAtBodyPart(OnHit& part);
     void OfferToWear(OnHit& part);
+    void LookAtGarment(Ref<OutfitRaycastTarget> target);
     void SelectOutfitRaycastTarget(Ref<OutfitRaycastTarget> target);
     void ClearOutfitRaycastSelection();
     void Focus(InteractableItem& item, bool canGrab);
