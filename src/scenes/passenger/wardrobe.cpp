@@ -143,6 +143,16 @@ std::shared_ptr<Vorn_CharacterObject> ReadPreset(const Wardrobe& wardrobe, const
     return preset;
 }
 
+/// It stands on the fist and shows the player its front.
+void HoldUp(InteractableItem& pickup, OutfitType slot) {
+    constexpr float kClothesScale = 0.68f;
+    constexpr float kAboveTheGrip = 0.035f;
+    const bool clothes = slot == OutfitType::Top || slot == OutfitType::Bottom || slot == OutfitType::Overall;
+    if (clothes) pickup.pickedScale = Vec3(kClothesScale);
+    pickup.pickedRotation = {0, 190, 0};
+    pickup.pickedOffset = kUp * (kAboveTheGrip + ModelBounds(pickup.GetObject()).max.y * pickup.pickedScale.y);
+}
+
 }  // namespace
 
 Wardrobe::Wardrobe(World& world) {
@@ -185,7 +195,9 @@ InteractableItem& MakePickup(Object& object, const Garment& garment) {
     InteractableItem& item = MakeItem(object, garment.pickupModel, kPickupKilograms);
     item.isOutfitItem = true;
     item.isDashboardItem = false;
+    item.hitEffect = false;  // or each garment tossed aside for the next would start a fight
     item.itemPrice = garment.price;
+    HoldUp(item, garment.slot);
     object.Add<Outfit>().Type = garment.slot;
     PaintGarment(object, garment.colors);
     return item;

@@ -76,13 +76,14 @@ std::optional<RaycastHit> LookRay::OfSlot(OutfitType slot, bool garment) const {
     });
 }
 
-/// Glasses lie inside the hair's box, and the hair inside the hat's.
+/// Glasses lie inside the hair's box, and the hair inside the hat's. Between two near misses the smaller box wins.
 std::optional<RaycastHit> LookRay::BestCentredGarment(Ray ray) const {
     std::optional<RaycastHit> best;
     float leastMiss = kInfinity;
     for (const RaycastHit& hit : hits) {
         if (!IsGarment(hit)) continue;
-        const float miss = glm::length(glm::cross(ray.direction, hit.collider->WorldBounds().Center() - ray.origin));
+        const Bounds box = hit.collider->WorldBounds();
+        const float miss = glm::length(glm::cross(ray.direction, box.Center() - ray.origin)) * glm::length(box.Size());
         if (miss >= leastMiss) continue;
         leastMiss = miss;
         best = hit;
