@@ -50,6 +50,7 @@ ParticleSystem& AddFuse(Object& parent, Vec3 tip) {
 ParticleSystem& AddCloseBlast(Object& parent) {
     constexpr float kShare = 0.45f;
     ParticleSystem& blast = AddBlast(parent);
+    blast.GetObject().SetName("Close Blast");
     blast.GetObject().ForEachInChildren<ParticleSystem>(Among::All, [](ParticleSystem& part) {
         for (ParticleSystem::Range* range : {&part.size, &part.speed})
             *range = {range->min * kShare, range->max * kShare};

@@ -146,7 +146,7 @@ std::shared_ptr<Vorn_CharacterObject> ReadPreset(const Wardrobe& wardrobe, const
 /// It stands on the fist and shows the player its front.
 void HoldUp(InteractableItem& pickup, OutfitType slot) {
     constexpr float kClothesScale = 0.68f;
-    constexpr float kAboveTheGrip = 0.035f;
+    constexpr float kAboveTheGrip = 0.045f;
     const bool clothes = slot == OutfitType::Top || slot == OutfitType::Bottom || slot == OutfitType::Overall;
     if (clothes) pickup.pickedScale = Vec3(kClothesScale);
     pickup.pickedRotation = {0, 190, 0};

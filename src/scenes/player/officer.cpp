@@ -13,6 +13,7 @@ namespace scenes {
 namespace {
 
 constexpr float kLookReach = 4;
+constexpr float kSteepestLook = 80;  ///< degrees: enough to see the shoes of someone close by
 constexpr float kStampReach = 2.5f;
 /// The volume that a blow lands in: a narrow shaft along the crosshair, long enough to reach across the desk.
 constexpr Vec3 kFistShaft{0.24f, 0.24f, 2.2f};
@@ -75,6 +76,7 @@ HandsAnimationController& AddGestures(Object& body, const Hands& hands) {
 
 Officer AddOfficer(World& world, UIManager& hud, Vec3 floor, float yaw) {
     const WalkingPlayer walker = AddWalkingPlayer(world, floor, yaw);
+    walker.controller.maxLookAngle = kSteepestLook;
     AddHandsView(walker);
     const Hands hands = AddHands(walker.eye);
     Service<TouchControls>().BindClick(Key::C);

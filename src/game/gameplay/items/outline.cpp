@@ -92,6 +92,7 @@ void Outline::OnCreate() {
 }
 
 void Outline::OnEnable() {
+    UpdateMaterialProperties();  // or its first frame would have the material's own colour
     for (const Ref<Renderer>& renderer : renderers) {
         if (!renderer) continue;
         renderer->AppendOwnMaterial(outlineMaskMaterial);

@@ -216,6 +216,7 @@ void PlayerDetection::LookAtGarment(Ref<OutfitRaycastTarget> target) {
     SelectOutfitRaycastTarget(target);
     const Ref<OnHit> place = lookRay.PlaceToWear();
     if (!place) return RemoveOutlinePreview();
+    OutfitRaycastTarget::ClearHighlight();  // its outline would blot out the preview's
     currentOnHit = place;
     OfferToWear(*place);
 }

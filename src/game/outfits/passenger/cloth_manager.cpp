@@ -143,7 +143,11 @@ void ClothManager::GenerateOutfitOutline(OutfitType type, std::string_view outfi
     m_outlineName = NormalizeOutfitName(outfitName);
     m_outlineType = type;
 
-    if (const Ref<Outline> outline = preview.Get<Outline>()) outline->SetEnabled(true);
+    if (const Ref<Outline> outline = preview.Get<Outline>()) {
+        outline->SetOutlineColor(kPreviewOutlineColor);
+        outline->SetOutlineWidth(kPreviewOutlineWidth);
+        outline->SetEnabled(true);
+    }
     preview.ForEachInChildren<Renderer>(Among::All, [this](Renderer& renderer) { MakeSeeThrough(renderer); });
 }
 
@@ -151,12 +155,7 @@ void ClothManager::MakeSeeThrough(Renderer& renderer) const {
     Materials materials = renderer.OwnMaterials();
     for (std::shared_ptr<Material>& material : materials) {
         const MaterialClass kind = material ? ClassOfMaterial(material->name) : MaterialClass::None;
-        if (kind == MaterialClass::OutlineFill) {
-            material->SetColor("_OutlineColor", kPreviewOutlineColor);
-            material->SetFloat("_OutlineWidth", kPreviewOutlineWidth);
-        } else if (kind != MaterialClass::None) {
-            material = transparentMaterial;
-        }
+        if (kind != MaterialClass::None && kind != MaterialClass::OutlineFill) material = transparentMaterial;
     }
     renderer.SetOwnMaterials(std::move(materials));
 }
