@@ -18,6 +18,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr Color kComesOffColor = Rgb(0xFFE030);  ///< like the grab button; green is for what would go on
+constexpr float kComesOffWidth = 7;
 constexpr float kPickupKilograms = 0.5f;
 
 constexpr std::pair<const char*, float Vorn_CharacterObject::*> kPresetNumbers[] = {
@@ -98,6 +99,7 @@ Outfit& NewGarmentTemplate(World& world, const Garment& garment, const Json& rec
         InstantiateInto(*Service<Assets>().LoadModel(record.at("model").get<std::string>()), object);
         AddOutline(object);
         object.Get<Outline>()->SetOutlineColor(kComesOffColor);
+        object.Get<Outline>()->SetOutlineWidth(kComesOffWidth);
     }
     auto& outfit = object.Add<Outfit>();
     outfit.Type = garment.slot;

@@ -14,7 +14,7 @@ constexpr int kMarkScatter = 36;  ///< degrees about each axis
 constexpr int kSootMarks = 6;
 constexpr float kWashSeconds = 3;
 /// The share of a throw with which a hidden item comes out: a plain fall would happen unseen, behind the desk.
-constexpr Vec3 kHopOut{0, 0.3f, 0.13f};
+constexpr Vec3 kHopOut{0, 0.19f, 0.13f};
 
 bool ComesUpHigh() {
     constexpr int kFaces = 10;
