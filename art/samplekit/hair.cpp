@@ -1,0 +1,148 @@
+// Hair is a cap with locks combed over it. In its mask, A is the hair, B a streak, and C a tie, a pin or dyed tips.
+#include "art/kit/occlusion.h"
+#include "art/kit/shapes.h"
+#include "art/samplekit/items.h"
+
+namespace art::doll {
+namespace {
+
+using namespace sdf;
+
+constexpr Bounds kHairBounds{{-0.4f, 0.95f, -0.38f}, {0.4f, 1.66f, 0.38f}};
+constexpr float kSheen = 0.45f;
+
+/// `place` is degrees round from the nose, degrees up, and metres off the skull.
+Vec3 OnScalp(Vec3 place) {
+    const Vec3 direction = Euler({-place.y, place.x, 0}) * kForward;
+    return kSkullCenter + direction * (kSkullRadii + place.z);
+}
+
+/// A tuft that swells from its root and ends in a soft point.
+class Lock {
+public:
+    /// Along a curve through places on the scalp.
+    Lock(Vec3 root, Vec3 control, Vec3 tip, float radius) {
+        for (int i = 0; i <= kSteps; ++i) {
+            const float t = static_cast<float>(i) / kSteps;
+            beads_[i] = {OnScalp(Bezier(root, control, tip, t)), radius * (0.7f + 1.5f * t - 2 * t * t)};
+        }
+    }
+
+    float operator()(Vec3 point) const {
+        float nearest = engine::kInfinity;
+        for (int i = 0; i < kSteps; ++i)
+            nearest = std::min(nearest, RoundCone(point, beads_[i], beads_[i + 1], beads_[i].w, beads_[i + 1].w));
+        return nearest;
+    }
+
+private:
+    static constexpr int kSteps = 8;
+    std::array<Vec4, kSteps + 1> beads_;
+};
+
+/// Covers the scalp: high on the forehead, over the ears and low on the nape.
+float Cap(Vec3 p, float thickness) {
+    const float hairline = Lerp(1.09f, 1.25f, SmoothStep(-0.12f, -0.01f, p.z)) + 0.125f * SmoothStep(0.07f, 0.17f, p.z);
+    return SmoothMax(Ellipsoid(p, kSkullCenter, kSkullRadii + thickness), (hairline - p.y) * 0.6f, 0.012f);
+}
+
+Field Combed(const Field& base, const std::vector<Lock>& locks) {
+    return [=](Vec3 point) {
+        float tufts = 1;
+        for (const Lock& lock : locks) tufts = SmoothMin(tufts, lock(point), 0.008f);
+        return SmoothMin(base(point), tufts, 0.012f);
+    };
+}
+
+/// The creases between locks take the shade colour.
+Mesh Sculpt(const Field& hair, Ink ink, int triangles) {
+    Mesh mesh = Dyed(MeshField(hair, kHairBounds, 0.006f, triangles, Skull), ink, kSheen);
+    return mesh.Edit([&](Vertex& vertex) {
+        vertex.surface.w = Square(Openness(hair, vertex.position, vertex.normal, kFigureOcclusion));
+    });
+}
+
+Item Hair(const Field& hair, const Field& streak, Mesh extras) {
+    extras.Add(Sculpt(hair, kLightA, 4200)).Add(Sculpt(streak, kLightB, 500)).BindTo(BoneIndex("Head"));
+    return {{{extras, MaskMaterial("hair", {0xB4602E, 0x6A2E22, 0xFFD27A, 0xE0903C, 0x3CC8C0, 0x1C7C94})}}};
+}
+
+Mesh Hairpin(Vec3 place) {
+    const Vec3 at = OnScalp(place);
+    return Dyed(Extrude({Star(5, 0.05f, 0.027f)}, 0.009f, 0.005f), kLightC, kSheen)
+        .Transform(Compose(at, LookRotation(kSkullCenter - at)));
+}
+
+Mesh Sweatband() {
+    const auto round = [](float t) { return OnScalp({t * 360, 14 + 16 * OnCircle(t).x, 0.018f - 0.014f * OnCircle(t).x}); };
+    return Dyed(Tube(round, 0.023f, 32, 7), kLightC);
+}
+
+}  // namespace
+
+Item Bob(const Physique& /*physique*/) {
+    std::vector<Lock> locks{{{25, 70, 0}, {0, 45, 0.012f}, {-24, 21, 0.004f}, 0.048f},
+                            {{0, 76, 0}, {-40, 50, 0.012f}, {-52, 8, 0.004f}, 0.048f},
+                            {{40, 68, 0}, {48, 42, 0.012f}, {56, 10, 0.004f}, 0.044f}};
+    for (int i = 0; i < 11; ++i) {
+        const float round = 72 + 21.6f * static_cast<float>(i);
+        locks.push_back({{round, 78, -0.008f}, {round, 5, -0.004f}, {round, -44, 0.04f}, 0.058f});
+    }
+    const Lock streak{{32, 70, 0.004f}, {24, 45, 0.016f}, {10, 23, 0.006f}, 0.04f};
+    return Hair(Combed([](Vec3 p) { return Cap(p, 0.028f); }, locks), streak, Hairpin({50, 36, 0.056f}));
+}
+
+Item Buns(const Physique& /*physique*/) {
+    constexpr Vec3 kBunPlace{122, 42, 0.095f};
+    const Vec3 bun = OnScalp(kBunPlace);
+    const Quat outwards = FromToRotation(kUp, Normalized(bun - kSkullCenter));
+    const auto base = [=](Vec3 p) {
+        const Vec3 local = glm::inverse(outwards) * (p - bun);
+        const float coils = 0.004f * std::sin(std::atan2(local.z, local.x) * 7 + local.y * 30);
+        return std::min(Cap(p, 0.024f), Sphere(local, {}, 0.088f) + coils);
+    };
+    const Field half = Combed(base, {{{6, 66, 0}, {14, 32, 0.01f}, {52, 16, 0.004f}, 0.042f},
+                                     {{30, 70, 0}, {62, 40, 0.008f}, {70, -22, 0.014f}, 0.034f},
+                                     {{172, -28, 0}, {165, 10, 0}, {128, 40, 0.02f}, 0.04f},
+                                     {{135, -24, 0}, {125, 5, 0}, {122, 36, 0.02f}, 0.04f}});
+    const Lock streak{{18, 68, 0.008f}, {34, 38, 0.022f}, {62, 14, 0.012f}, 0.026f};
+    const Mesh tie = Dyed(Torus(0.066f, 0.02f, 16, 7), kLightC).Transform(Compose(bun, outwards) * Move(kUp * -0.056f));
+    return Hair([=](Vec3 p) { return half(Mirrored(p)); }, [=](Vec3 p) { return streak(Mirrored(p)); }, Paired(tie));
+}
+
+Item Quiff(const Physique& /*physique*/) {
+    std::vector<Lock> locks{{{34, 38, 0}, {20, 40, 0.07f}, {-14, 56, 0.12f}, 0.05f},
+                            {{-20, 38, 0}, {-34, 42, 0.05f}, {-58, 48, 0.09f}, 0.044f},
+                            {{52, 34, 0}, {56, 50, 0.03f}, {40, 70, 0.075f}, 0.04f}};
+    for (const float side : kSides) {
+        locks.push_back({{side * 76, 24, 0}, {side * 78, 6, 0}, {side * 74, -12, 0.004f}, 0.022f});
+        locks.push_back({{side * 62, 30, 0}, {side * 100, 32, 0.005f}, {side * 140, 10, 0.03f}, 0.04f});
+        locks.push_back({{side * 70, 60, 0}, {side * 125, 55, 0.01f}, {side * 155, 28, 0.04f}, 0.044f});
+    }
+    locks.push_back({{180, 88, 0}, {180, 60, 0.01f}, {180, 36, 0.05f}, 0.044f});
+    const Lock streak{{8, 37, 0.004f}, {-6, 38, 0.07f}, {-36, 50, 0.115f}, 0.042f};
+    const Mesh tips = Sculpt(Lock({38, 37, 0.012f}, {26, 36, 0.1f}, {-4, 50, 0.14f}, 0.022f), kLightC, 300);
+    return Hair(Combed([](Vec3 p) { return Cap(p, 0.02f); }, locks), streak, tips);
+}
+
+Item Curls(const Physique& /*physique*/) {
+    constexpr int kCurls = 110;
+    constexpr float kGoldenAngle = 137.508f;
+    constexpr int kStreakEvery = 3;
+    std::array<std::vector<Vec4>, 2> curls;  // plain, and streaked
+    for (int i = 0; i < kCurls; ++i) {
+        const float up = Degrees(std::asin(1 - 2 * (static_cast<float>(i) + 0.5f) / kCurls));
+        const Vec3 at = OnScalp({kGoldenAngle * static_cast<float>(i), up, 0.006f});
+        const bool streaked = at.z > 0.13f && i % kStreakEvery == 0;
+        if (Cap(at, 0.03f) < 0) curls[streaked].emplace_back(at, 0.046f + 0.012f * Scatter(i));
+    }
+    const auto heap = [](const std::vector<Vec4>& balls, Vec3 p) {
+        float nearest = 1;
+        for (const Vec4& ball : balls) nearest = SmoothMin(nearest, Sphere(p, ball, ball.w), 0.01f);
+        return nearest;
+    };
+    return Hair([&](Vec3 p) { return SmoothMin(heap(curls[0], p), Cap(p, 0.02f), 0.01f); },
+                [&](Vec3 p) { return heap(curls[1], p); }, Sweatband());
+}
+
+}  // namespace art::doll
