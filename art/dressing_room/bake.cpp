@@ -35,12 +35,17 @@ Assembly Alcove() {
     constexpr Vec3 kGlowMiddle{0, 1.2f, 0};
     const auto edge = [](float t) { return Vec3(OnArch(t, kRadius, kSpring), -0.08f); };
     Assembly alcove;
-    alcove.mesh = Grid(48, 8, [&](float u, float v) {
-                      const Vec3 rim = edge(u);
-                      return Vertex{Lerp(Vec3(0, 0, rim.z), rim, v), -kForward};
-                  }).Paint([&](Vec3 p) {
-        return Lerp(Rgb(0xD8F6F4), Rgb(0x62BEE0), SmoothStep(0.2f, 1.7f, glm::distance(p, kGlowMiddle)));
-    }, kGlowing);
+    alcove.mesh =
+        Grid(48, 8,
+             [&](float u, float v) {
+                 const Vec3 rim = edge(u);
+                 return Vertex{Lerp(Vec3(0, 0, rim.z), rim, v), -kForward};
+             })
+            .Paint(
+                [&](Vec3 p) {
+                    return Lerp(Rgb(0xD8F6F4), Rgb(0x62BEE0), SmoothStep(0.2f, 1.7f, glm::distance(p, kGlowMiddle)));
+                },
+                kGlowing);
     alcove.Add(Tube(edge, 0.1f, 56, 8), kYellow, kLit);
     for (int i = 0; i < kBulbs; ++i) {
         const Vec3 at = edge((static_cast<float>(i) + 0.5f) / kBulbs) - kForward * 0.1f;
@@ -93,7 +98,8 @@ Assembly ClothesRail() {
 Assembly HatBox(Color color, float radius) {
     Assembly box;
     box.Add(Puck(radius, radius, radius * 1.1f, 0.01f, 18), color, kLit);
-    box.Add(Puck(radius + 0.012f, radius + 0.012f, 0.055f, 0.012f, 18), kWhite, kLit, Move(kUp * (radius * 1.1f - 0.04f)));
+    box.Add(Puck(radius + 0.012f, radius + 0.012f, 0.055f, 0.012f, 18), kWhite, kLit,
+            Move(kUp * (radius * 1.1f - 0.04f)));
     return box;
 }
 
@@ -131,8 +137,10 @@ Assembly Plinth() {
 Mesh Turntable() {
     constexpr int kLamps = 16;
     Mesh table = Puck(kTurntableRadius, kTurntableRadius, kTurntableHeight - 0.01f, 0.02f, 48).Paint(kNavy, kSatin);
-    table.Add(Puck(kTurntableRadius - 0.03f, kTurntableRadius - 0.03f, kTurntableHeight, 0.006f, 48).Paint(kCream, kLit));
-    table.Add(Torus(kTurntableRadius - 0.02f, 0.02f, 48, 6).Paint(kYellow, kSatin), Move(kUp * (kTurntableHeight - 0.012f)));
+    table.Add(
+        Puck(kTurntableRadius - 0.03f, kTurntableRadius - 0.03f, kTurntableHeight, 0.006f, 48).Paint(kCream, kLit));
+    table.Add(Torus(kTurntableRadius - 0.02f, 0.02f, 48, 6).Paint(kYellow, kSatin),
+              Move(kUp * (kTurntableHeight - 0.012f)));
     for (int i = 0; i < kLamps; ++i) {
         table.Add(Ball({0, kTurntableHeight * 0.42f, kTurntableRadius}, 0.02f, 8).Paint(kBulb, kGlowing),
                   TurnY(360.0f * i / kLamps));

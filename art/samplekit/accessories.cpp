@@ -18,7 +18,9 @@ Item Glasses(const Physique& /*physique*/) {
     const Mat4 lens = At({kEye.x + 0.006f, kEye.y, 0.236f}, 16);
     const Vec3 inner = TransformPoint(lens, {-kLens, 0.012f, 0});
     const Vec3 hinge = TransformPoint(lens, {kLens, 0.025f, 0});
-    const auto temple = [&](float t) { return Bezier<Vec3>(hinge, {0.27f, 1.24f, 0.16f}, {0.252f, 1.235f, -0.02f}, t); };
+    const auto temple = [&](float t) {
+        return Bezier<Vec3>(hinge, {0.27f, 1.24f, 0.16f}, {0.252f, 1.235f, -0.02f}, t);
+    };
     const auto bridge = [&](float t) { return Bezier(inner, inner * Vec3(0, 1.014f, 1), inner * Vec3(-1, 1, 1), t); };
 
     Mesh half = Dyed(Torus(kLens, 0.011f, 26, 7), kLightA, kPolish).Transform(lens * TurnX(90));

@@ -18,26 +18,16 @@ struct Offer {
 };
 
 constexpr Offer kOffers[] = {
-    {"fm", "head/bright", BrightFace},
-    {"f", "head/freckles", FreckledFace},
-    {"m", "head/whiskers", WhiskeredFace},
-    {"f", "hairstyle/bob", Bob},
-    {"f", "hairstyle/buns", Buns},
-    {"m", "hairstyle/quiff", Quiff},
-    {"m", "hairstyle/curls", Curls},
-    {"fm", "acc_head/crown", Crown},
-    {"fm", "acc_head/glasses", Glasses},
-    {"fm", "acc_head/headphones", Headphones},
-    {"fm", "top/hoodie", Hoodie},
-    {"fm", "top/striped_tee", StripedTee},
-    {"fm", "bottom/jeans", Jeans},
-    {"f", "bottom/skirt", Skirt},
-    {"m", "bottom/shorts", Shorts},
-    {"fm", "shoes/boots", Boots},
-    {"fm", "shoes/sneakers", Sneakers},
-    {"f", "outfit/fairy_dress", FairyDress},
-    {"fm", "outfit/space_suit", SpaceSuit},
-    {"m", "outfit/tuxedo", Tuxedo},
+    {"fm", "head/bright", BrightFace},      {"f", "head/freckles", FreckledFace},
+    {"m", "head/whiskers", WhiskeredFace},  {"f", "hairstyle/bob", Bob},
+    {"f", "hairstyle/buns", Buns},          {"m", "hairstyle/quiff", Quiff},
+    {"m", "hairstyle/curls", Curls},        {"fm", "acc_head/crown", Crown},
+    {"fm", "acc_head/glasses", Glasses},    {"fm", "acc_head/headphones", Headphones},
+    {"fm", "top/hoodie", Hoodie},           {"fm", "top/striped_tee", StripedTee},
+    {"fm", "bottom/jeans", Jeans},          {"f", "bottom/skirt", Skirt},
+    {"m", "bottom/shorts", Shorts},         {"fm", "shoes/boots", Boots},
+    {"fm", "shoes/sneakers", Sneakers},     {"f", "outfit/fairy_dress", FairyDress},
+    {"fm", "outfit/space_suit", SpaceSuit}, {"m", "outfit/tuxedo", Tuxedo},
 };
 
 Physique PhysiqueOf(char group) {

@@ -19,9 +19,8 @@ float Neckline(Vec3 point) {
 
 Mesh Surface(const Physique& physique) {
     const Field body = [&](Vec3 p) { return physique.Whole(p); };
-    Mesh surface = MeshField(body, kBodyBounds, 0.014f, 4200);
-    BakeOcclusion(
-        surface, [&](Vec3 p) { return std::min(body(p), Skull(p)); }, {kFigureOcclusion.reaches, 0.6f});
+    Mesh surface = MeshField(body, kBodyBounds, 0.014f, 3200);
+    BakeOcclusion(surface, [&](Vec3 p) { return std::min(body(p), Skull(p)); }, {kFigureOcclusion.reaches, 0.6f});
     return surface;
 }
 
@@ -97,10 +96,9 @@ Model Body(const Physique& physique) {
         {"Legs_Lower", Above(0.085f)},
         {"Legs_Feet", Below(1)},
     };
-    const Material cotton =
-        MaskMaterial("underwear", physique.feminine > 0
-                                      ? Swatches{0xFFFFFF, 0xE3DCF7, 0xFF8FA8, 0xE0608C, 0x4FD6C8, 0x1E9FA8}
-                                      : Swatches{0xFFFFFF, 0xD8E2F7, 0x5AA2F5, 0x3668D0, 0xFFCE4A, 0xF0952E});
+    const Material cotton = MaskMaterial(
+        "underwear", physique.feminine > 0 ? Swatches{0xFFFFFF, 0xE3DCF7, 0xFF8FA8, 0xE0608C, 0x4FD6C8, 0x1E9FA8}
+                                           : Swatches{0xFFFFFF, 0xD8E2F7, 0x5AA2F5, 0x3668D0, 0xFFCE4A, 0xF0952E});
     Mesh skin = Surface(physique);
     Mesh underwear = TakeUnderwear(skin);
 

@@ -8,7 +8,7 @@
 namespace art::doll {
 namespace {
 
-constexpr float kWeave = 0.024f;  ///< metres between the vertices of cloth
+constexpr float kWeave = 0.028f;  ///< metres between the vertices of cloth
 constexpr int kAllTriangles = 1'000'000;
 
 using Edge = std::pair<std::uint32_t, std::uint32_t>;
@@ -119,7 +119,7 @@ Mesh Pipe(Mesh mesh, const Field& region, Piping piping) {
                                 {from + side, to + side, to + next, from + side, to + next, from + next});
         }
     }
-    return roll.WindToNormals().Simplify(roll.TriangleCount() / 2);
+    return roll.WindToNormals().Simplify(roll.TriangleCount() / 3);
 }
 
 Contour Oval(Vec2 radii, int sides) {

@@ -117,7 +117,7 @@ Mesh Shoes(const Physique& physique, float height, float shaftGap, bool laced) {
         const float shoe = SmoothMin(foot, physique.Legs(p) - shaftGap, 0.035f);
         return SmoothMax(std::max(shoe, 0.008f - p.x), kSoleBottom - p.y, 0.008f);
     };
-    Mesh upper = MeshField(leather, {{-0.02f, -0.04f, -0.12f}, {0.22f, height + 0.02f, 0.2f}}, 0.008f, 700);
+    Mesh upper = MeshField(leather, {{-0.02f, -0.04f, -0.12f}, {0.22f, height + 0.02f, 0.2f}}, 0.008f, 560);
     Mesh shoe = Dyed(Pipe(upper, Above(height), {0.013f, 0.005f, shaftGap + 0.004f}), kLightB);
     shoe.Add(Dyed(Pipe(upper, Below(kSoleTop), {0.007f, 0.004f}), laced ? kLightB : kShadeC));
     Take(upper, Above(height));
@@ -125,7 +125,9 @@ Mesh Shoes(const Physique& physique, float height, float shaftGap, bool laced) {
     shoe.Add(Dyed(Take(upper, [](Vec3 p) { return p.z - 0.1f; }), laced ? kLightC : kShadeA, kPolish));
     shoe.Add(Dyed(upper, kLightA, laced ? 0.1f : kPolish));
     for (const float z : {0.055f, 0.07f, 0.085f}) {
-        const auto lace = [&](float t) { return CastOnto(leather, {Lerp(0.078f, 0.128f, t), 0.105f, z}, -kUp).position; };
+        const auto lace = [&](float t) {
+            return CastOnto(leather, {Lerp(0.078f, 0.128f, t), 0.105f, z}, -kUp).position;
+        };
         if (laced) shoe.Add(Dyed(Tube(lace, 0.005f, 4, 5), kLightC));
     }
     return Paired(shoe);
@@ -139,11 +141,15 @@ Item Hoodie(const Physique& physique) {
         const Vec2 round = OnCircle(t);
         return Vec3(round.y * 0.095f, 0.958f - 0.012f * round.x, round.x * 0.098f - 0.016f);
     };
-    hoodie.Add(Tube(hood, [](float t) { return 0.017f + 0.027f * std::sin(t * kPi); }, 18, 8), kLightB);
+    hoodie.Add(Tube(
+                   hood, [](float t) { return 0.017f + 0.027f * std::sin(t * kPi); }, 18, 8),
+               kLightB);
     hoodie.Add(Ball({0, 0.9f, -0.115f}, {0.09f, 0.075f, 0.042f}, 12), kLightB);
-    hoodie.Sew({0, 0.695f}, RoundedRectangle({0.062f, 0.034f}, 0.022f), kShadeA);
+    hoodie.Sew({0, 0.695f}, RoundedRectangle({0.062f, 0.034f}, 0.022f), kShadeA, 1);
     for (const float side : kSides) {
-        const auto cord = [&](float t) { return OnFront(hoodie.Surface(), {side * 0.032f, 0.935f - 0.11f * t}, 0.004f); };
+        const auto cord = [&](float t) {
+            return OnFront(hoodie.Surface(), {side * 0.032f, 0.935f - 0.11f * t}, 0.004f);
+        };
         hoodie.Add(Tube(cord, 0.0055f, 5, 5), kLightC).Add(Ball(cord(1), 0.012f, 8), kLightC);
     }
     return Garment(hoodie.Dye(ArmsBeyond(0.07f), kLightB).Finish(kLightA),
@@ -161,7 +167,6 @@ Item StripedTee(const Physique& physique) {
 
 Item Jeans(const Physique& physique) {
     Cloth jeans = Trousers(physique, kTrouserHem, kLightC, kLightB);
-    jeans.Add(Stud(jeans, {0, kWaist}, 0.014f, 0.006f), kLightB, kPolish);
     jeans.Sew({kKnee.x, 0.33f}, RoundedRectangle({0.026f, 0.03f}, 0.012f), kLightC);
     const Field pockets = [](Vec3 p) { return -Sphere(Mirrored(p), {0.125f, 0.63f, 0.05f}, 0.075f); };
     return Garment(jeans.Trim(pockets, kLightB, {0.003f, 0.002f}).Dye(pockets, kShadeA).Finish(kLightA),
@@ -243,11 +248,14 @@ Item FairyDress(const Physique& physique) {
 Item Tuxedo(const Physique& physique) {
     Cloth jacket = Bodice(physique, kLongSleeve, kShadeA);
     jacket.Trim(ArmsBeyond(kLongSleeve - 0.004f), kLightB, {0.016f, 0.007f});
-    jacket.Sew({0, 0.86f}, {{0, -0.13f}, {0.03f, -0.04f}, {0.062f, 0.07f}, {0, 0.08f}, {-0.062f, 0.07f}, {-0.03f, -0.04f}},
+    jacket.Sew({0, 0.86f},
+               {{0, -0.13f}, {0.03f, -0.04f}, {0.062f, 0.07f}, {0, 0.08f}, {-0.062f, 0.07f}, {-0.03f, -0.04f}},
                kLightB);
     for (const float side : kSides) {
         const auto lapel = [&](float t) { return OnFront(jacket.Surface(), {side * 0.072f * t, 0.725f + 0.225f * t}); };
-        jacket.Add(Tube(lapel, [](float t) { return 0.005f + 0.012f * std::sin(t * t * 2.8f); }, 10, 6), kShadeA, kPolish);
+        jacket.Add(Tube(
+                       lapel, [](float t) { return 0.005f + 0.012f * std::sin(t * t * 2.8f); }, 10, 6),
+                   kShadeA, kPolish);
     }
     jacket.Add(Bow(OnFront(jacket.Surface(), {0, 0.92f}, 0.018f), 0.048f), kLightC, kPolish);
     jacket.Add(Stud(jacket, {-0.088f, 0.84f}, 0.017f), kLightC);

@@ -39,8 +39,8 @@ Mesh Eye(Vec2 radii, bool lashes) {
     eye.Add(Dyed(Spot(gaze, Oval(iris * 0.54f), 3, 0).Paint(Rgb(0x1A1430)), kUndyed));
 
     const auto rim = [=](float turns) { return kEyeMiddle + OnCircle(turns) * radii; };
-    eye.Add(Dyed(Stroke([&](float t) { return rim(t * 0.56f - 0.05f); }, lashes ? 0.0085f : 0.0065f, 0.004f, 14),
-                 kShadeB));
+    eye.Add(
+        Dyed(Stroke([&](float t) { return rim(t * 0.56f - 0.05f); }, lashes ? 0.0085f : 0.0065f, 0.004f, 14), kShadeB));
     for (const float turns : {0.06f, 0.125f}) {
         const auto lash = [&](float t) { return rim(turns) + Vec2(0.034f, 0.022f * t + turns * 0.06f) * (t - 0.3f); };
         if (lashes) eye.Add(Dyed(Stroke(lash, 0.0052f, 0.004f, 5), kShadeB));
@@ -79,10 +79,15 @@ Mesh Cheek(bool freckles) {
     constexpr Vec2 kMiddle{0.142f, 1.128f};
     constexpr Vec2 kRadii{0.046f, 0.03f};
     const Finish skin{0.22f, 0.1f};
-    Mesh cheek = Patch(Skull, kMiddle, Oval(kRadii), 0.0003f, 0.0008f).Paint(
-        [&](Vec3 p) { return Lerp(Rgb(0xFFC6CC), engine::kWhite, Square(glm::length((Vec2(p) - kMiddle) / kRadii))); },
-        skin);
-    for (const Vec2& place : {Vec2(-0.04f, 0.006f), Vec2(-0.018f, -0.004f), Vec2(0.004f, 0.006f), Vec2(0.016f, -0.01f)}) {
+    Mesh cheek =
+        Patch(Skull, kMiddle, Oval(kRadii), 0.0003f, 0.0008f)
+            .Paint(
+                [&](Vec3 p) {
+                    return Lerp(Rgb(0xFFC6CC), engine::kWhite, Square(glm::length((Vec2(p) - kMiddle) / kRadii)));
+                },
+                skin);
+    for (const Vec2& place :
+         {Vec2(-0.04f, 0.006f), Vec2(-0.018f, -0.004f), Vec2(0.004f, 0.006f), Vec2(0.016f, -0.01f)}) {
         if (freckles) cheek.Add(Spot(kMiddle + place, Oval(Vec2(0.0045f), 7), 0, 0).Paint(Rgb(0xC89480), skin));
     }
     return cheek;

@@ -63,7 +63,7 @@ Mesh Sculpt(const Field& hair, Ink ink, int triangles) {
 }
 
 Item Hair(const Field& hair, const Field& streak, Mesh extras) {
-    extras.Add(Sculpt(hair, kLightA, 4200)).Add(Sculpt(streak, kLightB, 500)).BindTo(BoneIndex("Head"));
+    extras.Add(Sculpt(hair, kLightA, 3800)).Add(Sculpt(streak, kLightB, 600)).BindTo(BoneIndex("Head"));
     return {{{extras, MaskMaterial("hair", {0xB4602E, 0x6A2E22, 0xFFD27A, 0xE0903C, 0x3CC8C0, 0x1C7C94})}}};
 }
 
@@ -74,7 +74,9 @@ Mesh Hairpin(Vec3 place) {
 }
 
 Mesh Sweatband() {
-    const auto round = [](float t) { return OnScalp({t * 360, 14 + 16 * OnCircle(t).x, 0.018f - 0.014f * OnCircle(t).x}); };
+    const auto round = [](float t) {
+        return OnScalp({t * 360, 14 + 16 * OnCircle(t).x, 0.018f - 0.014f * OnCircle(t).x});
+    };
     return Dyed(Tube(round, 0.023f, 32, 7), kLightC);
 }
 
@@ -128,12 +130,11 @@ Item Quiff(const Physique& /*physique*/) {
 Item Curls(const Physique& /*physique*/) {
     constexpr int kCurls = 110;
     constexpr float kGoldenAngle = 137.508f;
-    constexpr int kStreakEvery = 3;
     std::array<std::vector<Vec4>, 2> curls;  // plain, and streaked
     for (int i = 0; i < kCurls; ++i) {
         const float up = Degrees(std::asin(1 - 2 * (static_cast<float>(i) + 0.5f) / kCurls));
         const Vec3 at = OnScalp({kGoldenAngle * static_cast<float>(i), up, 0.006f});
-        const bool streaked = at.z > 0.13f && i % kStreakEvery == 0;
+        const bool streaked = at.z > 0.07f && at.y > 1.39f && at.x > -0.03f;
         if (Cap(at, 0.03f) < 0) curls[streaked].emplace_back(at, 0.046f + 0.012f * Scatter(i));
     }
     const auto heap = [](const std::vector<Vec4>& balls, Vec3 p) {

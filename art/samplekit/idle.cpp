@@ -22,7 +22,8 @@ float Waving(float time) {
 Vec3 Gaze(float time) {
     const Vec3 oneWay{2, 22, -3};
     const Vec3 otherWay{-4, -20, 4};
-    return Curve<Vec3>{{1.9f, {}}, {2.4f, oneWay}, {3.4f, oneWay}, {4.1f, otherWay}, {5.2f, otherWay}, {5.8f, {}}}(time);
+    return Curve<Vec3>{
+        {1.9f, {}}, {2.4f, oneWay}, {3.4f, oneWay}, {4.1f, otherWay}, {5.2f, otherWay}, {5.8f, {}}}(time);
 }
 
 float EyeOpening(float time) {

@@ -63,6 +63,16 @@ Stencil Slingshot() {
     return (fork | Stencil::Stroke(sag(106, 84), 5) | Stencil::Circle({64, 96}, 11)).Turned(-18, kMiddle);
 }
 
+Stencil Trousers() {
+    const Stencil legs = Stencil::Polygon({{{28, 14}, {52, 14}, {64, 72}, {76, 14}, {100, 14}, {92, 94}, {36, 94}}});
+    return legs.Grown(3) | Stencil::Box({64, 109}, {30, 7}, 4);
+}
+
+Stencil Shoe() {
+    const Stencil upper = Stencil::Polygon({{{18, 52}, {112, 52}, {106, 62}, {72, 72}, {54, 98}, {42, 88}, {20, 92}}});
+    return upper.Grown(6) | Stencil::Box({65, 33}, {54, 8}, 7);
+}
+
 struct Symbol {
     const char* name;
     Stencil (*shape)();
@@ -70,7 +80,7 @@ struct Symbol {
 
 constexpr Symbol kSymbols[] = {
     {"fist", Fist},          {"palm", Palm},           {"throw", Throw}, {"door_closed", DoorClosed},
-    {"door_open", DoorOpen}, {"slingshot", Slingshot},
+    {"door_open", DoorOpen}, {"slingshot", Slingshot}, {"shoe", Shoe},   {"trousers", Trousers},
 };
 
 }  // namespace

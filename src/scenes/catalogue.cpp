@@ -4,6 +4,7 @@
 #include "scenes/gameplay.h"
 #include "scenes/menus/menus.h"
 #include "scenes/props/props.h"
+#include "scenes/samplekit/sample_kit.h"
 
 namespace scenes {
 
@@ -13,6 +14,7 @@ void AddScenes(World& world) {
     world.AddScene("Splash", BuildSplash);
     world.AddScene(std::string(scene_names::kMainMenu), BuildMainMenu);
     world.AddScene("Props", BuildProps);
+    world.AddScene("SampleKit", BuildSampleKit);
     world.AddScene(std::string(scene_names::kGameplay), BuildGameplay);
 }
 

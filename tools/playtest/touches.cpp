@@ -34,14 +34,6 @@ void Touch(Session& session, PointerPhase phase, Vec2 place) {
     session.RunFrames();
 }
 
-void Stroke(Session& session, Vec2 from, Vec2 offset, std::int64_t frames) {
-    Touch(session, PointerPhase::Down, from);
-    for (std::int64_t frame = 1; frame <= frames; ++frame) {
-        Touch(session, PointerPhase::Move, from + offset * (static_cast<float>(frame) / static_cast<float>(frames)));
-    }
-    Touch(session, PointerPhase::Up, from + offset);
-}
-
 Action ParseClick(Words& words) {
     return [name = words.Text("NAME")](Session& session) { Click(session, name); };
 }
@@ -53,6 +45,13 @@ Action ParseDrag(Words& words) {
     return [=](Session& session) { Stroke(session, MiddleWithinReach(name), offset, frames); };
 }
 
+Action ParseSwipe(Words& words) {
+    const std::string target = words.Text("TARGET");
+    const Vec2 offset = words.Offset();
+    const std::int64_t frames = std::max<std::int64_t>(Session::FramesIn(words.Amount("SECONDS")), 1);
+    return [=](Session& session) { Stroke(session, PlaceOnScreen(RequireTarget(target)), offset, frames); };
+}
+
 Action ParseTap(Words& words) {
     return [target = words.Text("TARGET")](Session& session) {
         Stroke(session, PlaceOnScreen(RequireTarget(target)), {}, 0);
@@ -60,6 +59,14 @@ Action ParseTap(Words& words) {
 }
 
 }  // namespace
+
+void Stroke(Session& session, Vec2 from, Vec2 offset, std::int64_t frames) {
+    Touch(session, PointerPhase::Down, from);
+    for (std::int64_t frame = 1; frame <= frames; ++frame) {
+        Touch(session, PointerPhase::Move, from + offset * (static_cast<float>(frame) / static_cast<float>(frames)));
+    }
+    Touch(session, PointerPhase::Up, from + offset);
+}
 
 void Click(Session& session, std::string_view name) {
     Stroke(session, MiddleWithinReach(name), {}, 0);
@@ -69,6 +76,7 @@ void AddTouches(Vocabulary& vocabulary) {
     vocabulary.commands.insert({
         {"click", {"NAME", "Touches the middle of that visible element", ParseClick}},
         {"drag", {"NAME DX DY SECONDS", "A touch from its middle, moved by so many pixels right and down", ParseDrag}},
+        {"swipe", {"TARGET DX DY SECONDS", "A drag from where the target is on the screen", ParseSwipe}},
         {"tap", {"TARGET", "Touches the screen where the target is, whatever covers it", ParseTap}},
     });
 }

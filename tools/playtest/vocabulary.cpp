@@ -4,8 +4,8 @@ namespace playtest {
 namespace {
 
 constexpr void (*kTopics[])(Vocabulary&) = {
-    AddChecks,     AddDevices,       AddGameplay, AddMonkey,     AddMovement,
-    AddPropsState, AddServicesState, AddTouches,  AddWorldState,
+    AddChecks,   AddDevices,    AddDressing,      AddGameplay, AddMonkey,
+    AddMovement, AddPropsState, AddServicesState, AddTouches,  AddWorldState,
 };
 
 Vocabulary Gather() {

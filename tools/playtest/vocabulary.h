@@ -41,6 +41,7 @@ const Vocabulary& TheVocabulary();
 
 void AddChecks(Vocabulary& vocabulary);
 void AddDevices(Vocabulary& vocabulary);
+void AddDressing(Vocabulary& vocabulary);
 void AddGameplay(Vocabulary& vocabulary);
 void AddMonkey(Vocabulary& vocabulary);
 void AddMovement(Vocabulary& vocabulary);

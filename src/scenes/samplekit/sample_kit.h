@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scenes/scenes.h"
+
+namespace scenes {
+
+/// "SampleKit": a doll on a turntable, and the screen that dresses it.
+void BuildSampleKit(World& world);
+
+}  // namespace scenes
