@@ -18,6 +18,7 @@
 #include "game/layers.h"
 #include "game/outfits/passenger/passenger_outfit_interaction.h"
 #include "game/outfits/system/outfit_system.h"
+#include "scenes/effects/spray.h"
 #include "scenes/passenger/passenger_controller.h"
 
 namespace scenes {
@@ -155,9 +156,42 @@ void AddInnards(AiCharacter& passenger) {
             Service<Assets>().LoadMaterial(fmt::format("Materials/XRayBone{}", type)));
 }
 
+/// Shows the glow on its object for as long as something hangs from `anchor`.
+class FindGlow final : public Component {
+public:
+    Ref<Object> anchor;
+
+private:
+    void OnUpdate() override { GetObject().Child(0).SetActive(!anchor->Children().empty()); }
+};
+
+/// Brings what is hidden there out in front of the ribs, against a glow that only the X-ray sees.
+void SpotlightInXRay(Object& anchor) {
+    constexpr float kBeforeTheRibs = 0.16f;  // metres from the chest bone
+    constexpr float kBeforeTheGlow = 0.11f;
+    const Vec3 place = anchor.LocalPosition() * Vec3(1, 1, 0) + kForward * kBeforeTheRibs;
+    anchor.SetLocalPosition(place + kForward * kBeforeTheGlow);
+    Object& glow = anchor.Parent()->NewChild("Find Glow", place);
+    glow.Add<FindGlow>().anchor = anchor;
+    AddSpray(glow, "Pulses",
+             {.shape = SpriteShape::Glow,
+              .rate = 6,
+              .lifetime = {0.9f},
+              .size = {0.4f},
+              .growth = 1.7f,
+              .colors = {Rgb(0xFFB43C)},
+              .endTint = kFadeOut,
+              .followsObject = true,
+              .playOnEnable = true})
+        .GetObject()
+        .SetActive(false);
+    glow.SetLayerOfTree(layers::kXRayOnly);
+}
+
 void AddHidingPlaces(AiCharacter& passenger) {
     Object& root = passenger.GetObject();
     passenger.chestPosTransform = root.Require("ChestAnchor");
+    SpotlightInXRay(*passenger.chestPosTransform);
     passenger.leftHandPosTransform = root.Require("LeftHandAnchor");
     passenger.rightHandPosTransform = root.Require("RightHandAnchor");
     passenger.leftPocketPosTransform = root.Require("LeftPocketAnchor");
