@@ -1,9 +1,8 @@
 #include <fmt/core.h>
-#include <stb_image.h>
+#include <png.h>
 #include <stb_image_write.h>
+#include <turbojpeg.h>
 
-#include <cstring>
-#include <limits>
 #include <memory>
 
 #include "engine/assets/decoders.h"
@@ -15,6 +14,8 @@ namespace {
 constexpr int kChannels = sizeof(Pixel);
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
+constexpr const char* kBadHeader = "the picture's header is damaged";
+constexpr const char* kBadPixels = "the picture is truncated or damaged";
 
 void AppendBytes(void* file, void* bytes, int count) {
     auto& destination = *static_cast<std::vector<std::uint8_t>*>(file);
@@ -22,33 +23,51 @@ void AppendBytes(void* file, void* bytes, int count) {
     destination.insert(destination.end(), first, first + count);
 }
 
+Image BlankPicture(std::int64_t width, std::int64_t height, int maxSide) {
+    Demand(width > 0 && height > 0, kBadHeader);
+    if (width > maxSide || height > maxSide) {
+        throw Malformed(fmt::format("the picture is {} x {}, more than {} a side", width, height, maxSide));
+    }
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+Image DecodePng(Bytes bytes, int maxSide) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, void (*)(png_imagep)> closer(&png, png_image_free);
+    Demand(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) != 0, kBadHeader);
+
+    Image image = BlankPicture(png.width, png.height, maxSide);
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    const int bottomUp = -image.Size().x * kChannels;
+    Demand(png_image_finish_read(&png, nullptr, image.Row(0).data(), bottomUp, nullptr) != 0, kBadPixels);
+    return image;
+}
+
+Image DecodeJpeg(Bytes bytes, int maxSide) {
+    const std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
+    Int2 size;
+    int subsampling = 0;
+    int colorSpace = 0;
+    Demand(decoder && tjDecompressHeader3(decoder.get(), bytes.data(), bytes.size(), &size.x, &size.y, &subsampling,
+                                          &colorSpace) == 0,
+           kBadHeader);
+
+    Image image = BlankPicture(size.x, size.y, maxSide);
+    auto* pixels = reinterpret_cast<unsigned char*>(image.Row(0).data());
+    constexpr int kFlags = TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
+    Demand(tjDecompress2(decoder.get(), bytes.data(), bytes.size(), pixels, size.x, 0, size.y, TJPF_RGBA, kFlags) == 0,
+           kBadPixels);
+    return image;
+}
+
 }  // namespace
 
+// Pictures also come from the network, so they are read by the two libraries that are built to be lied to.
 Image DecodePicture(Bytes bytes, int maxSide) {
-    Demand(StartsWith(bytes, kPngSignature) || StartsWith(bytes, kJpegSignature), "not a PNG or JPEG picture");
-    Demand(bytes.size() <= std::size_t{std::numeric_limits<int>::max()}, "the picture's file is too long");
-    const int length = static_cast<int>(bytes.size());
-
-    Int2 size;
-    int channels = 0;
-    Demand(stbi_info_from_memory(bytes.data(), length, &size.x, &size.y, &channels) != 0,
-           "the picture's header is damaged");
-    if (size.x > maxSide || size.y > maxSide) {
-        throw Malformed(fmt::format("the picture is {} x {}, more than {} a side", size.x, size.y, maxSide));
-    }
-
-    const std::unique_ptr<stbi_uc, void (*)(void*)> topDown(
-        stbi_load_from_memory(bytes.data(), length, &size.x, &size.y, &channels, kChannels), stbi_image_free);
-    Demand(topDown != nullptr, "the picture is truncated or damaged");
-
-    Image image(size.x, size.y);
-    const stbi_uc* source = topDown.get();
-    for (int y = size.y - 1; y >= 0; --y) {
-        const auto row = std::as_writable_bytes(image.Row(y));
-        std::memcpy(row.data(), source, row.size());
-        source += row.size();
-    }
-    return image;
+    if (StartsWith(bytes, kPngSignature)) return DecodePng(bytes, maxSide);
+    Demand(StartsWith(bytes, kJpegSignature), "not a PNG or JPEG picture");
+    return DecodeJpeg(bytes, maxSide);
 }
 
 std::optional<Image> DecodeImage(Bytes bytes, int maxSide) {

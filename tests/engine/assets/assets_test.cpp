@@ -58,6 +58,17 @@ TEST(Image, DownloadsAreDecodedOnlyWhenWholeAndSmallEnough) {
     EXPECT_FALSE(DecodeImage({}));
 }
 
+TEST(Jpeg, ComesOutTheRightWayUpAndOneThatLiesIsRefused) {
+    const Assets seeds(FIXTURES "/../../fuzz/seeds");
+    for (const char* name : {"baseline.jpg", "progressive.jpg"}) {  // red at the top, blue at the bottom
+        const std::optional<Image> image = DecodeImage(seeds.ReadBytes(name));
+        ASSERT_TRUE(image) << name;
+        EXPECT_GT(image->GetPixel(8, 15).r, 0.8f);
+        EXPECT_GT(image->GetPixel(8, 0).b, 0.8f);
+    }
+    EXPECT_FALSE(DecodeImage(seeds.ReadBytes("overlong_huffman_table.jpg")));
+}
+
 TEST(Image, TheTopRowOfAFileIsTheLastInMemory) {
     // One pixel wide, white above black; written by another program.
     const FileBytes png{0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
