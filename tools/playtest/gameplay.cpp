@@ -1,4 +1,4 @@
-// What scripts can ask and do in the gameplay scene: its state, the passengers as targets, and taking things.
+// What scripts can ask and do in the gameplay scene: its state, the passengers as targets, and serving them.
 #include "playtest/gameplay.h"
 
 #include <fmt/core.h>
@@ -24,6 +24,7 @@
 #include "playtest/devices.h"
 #include "playtest/movement.h"
 #include "playtest/state.h"
+#include "playtest/take.h"
 #include "playtest/target.h"
 #include "playtest/touches.h"
 
@@ -32,8 +33,6 @@ namespace {
 
 using namespace game;  // NOLINT(google-build-using-namespace)
 
-constexpr float kArmsLength = 2.4f;  ///< metres from which `take` reaches for things
-constexpr float kCloseUp = 1.3f;     ///< and from which it tries again, if something was in the way
 constexpr float kSettleSeconds = 3;
 constexpr const char* kStamp = "Accept Stamp";
 constexpr float kStampingDistance = 2;
@@ -41,10 +40,6 @@ constexpr float kStampSeconds = 0.6f;
 constexpr float kLongestQueueWait = 60;
 constexpr int kAttempts = 6;
 constexpr std::string_view kStateNames[] = {"Idle", "Walking", "Regdoll", "GettingUp", "Punch", "Combat", "Missile"};
-
-Ref<PlayerDetection> Detection() {
-    return GameManager::Instance() ? GameManager::Instance()->playerTransform->Get<PlayerDetection>() : nullptr;
-}
 
 Ref<AiCharacter> AtTheDesk() {
     return Crowd() ? Crowd()->Inspected() : nullptr;
@@ -138,33 +133,6 @@ Ref<Object> FindPassengerOrGarment(std::string_view word, Ref<Object> from) {
     return {};
 }
 
-bool SeesClearly(Session& session, Ref<Object> target) {
-    Aim(session, target);
-    session.RunFrames();
-    return target && Detection()->IsLookingAt(*target);
-}
-
-/// To the right, or to the left for a negative number.
-void SideStep(Session& session, int steps) {
-    constexpr float kSecondsPerStep = 0.15f;
-    Service<Input>().SetMove({steps > 0 ? 1 : -1, 0});
-    session.RunSeconds(kSecondsPerStep * static_cast<float>(std::abs(steps)));
-    Service<Input>().SetMove({});
-}
-
-void Take(Session& session, Ref<Object> target) {
-    if (!Detection()) throw Failure("there is nobody to take anything");
-    Walk(session, target, kArmsLength);
-    for (int attempt = 1; !SeesClearly(session, target) && attempt < kAttempts; ++attempt) {
-        if (attempt > 1) SideStep(session, attempt % 2 == 0 ? attempt : -attempt);
-        Walk(session, target, kCloseUp);
-    }
-    if (!Hud()->GrabButtonState()) throw Failure("the grab button does not light");
-    Press(session, Key::F);
-    if (!session.RunUntil(kSettleSeconds, [] { return !Detection()->IsPickingUp(); }))
-        throw Failure("the hand does not settle");
-}
-
 /// Runs until `done` holds, seeing off ads and whatever else is in the way meanwhile.
 void Await(Session& session, float seconds, std::string_view what, const std::function<bool()>& done) {
     for (const double end = Time().realNow + seconds; !done(); session.RunFrames()) {
@@ -175,7 +143,7 @@ void Await(Session& session, float seconds, std::string_view what, const std::fu
 
 void TryToStamp(Session& session, AiCharacter& passenger) {
     const Ref<Object> chest = passenger.GetObject().Require("Chest");
-    if (Held(session) != kStamp) Take(session, RequireTarget(kStamp));
+    Take(session, kStamp);
     Walk(session, chest, kStampingDistance);
     Aim(session, chest);
     Press(session, Key::C);
@@ -211,10 +179,14 @@ Action ParseServe(Words& words) {
 }
 
 Action ParseTake(Words& words) {
-    return [target = words.Text("TARGET")](Session& session) { Take(session, RequireTarget(target)); };
+    return [target = words.Text("TARGET")](Session& session) { Take(session, target); };
 }
 
 }  // namespace
+
+Ref<PlayerDetection> Detection() {
+    return GameManager::Instance() ? GameManager::Instance()->playerTransform->Get<PlayerDetection>() : nullptr;
+}
 
 std::vector<Ref<AiCharacter>> Passengers() {
     return World::Current().FindComponents<AiCharacter>();

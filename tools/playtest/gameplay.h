@@ -3,9 +3,13 @@
 #include <vector>
 
 #include "game/gameplay/passenger/ai_character.h"
+#include "game/gameplay/player/player_detection.h"
 #include "playtest/session.h"
 
 namespace playtest {
+
+/// Empty outside the gameplay scene.
+Ref<game::PlayerDetection> Detection();
 
 /// The active ones, in the scene's order.
 std::vector<Ref<game::AiCharacter>> Passengers();

@@ -82,12 +82,12 @@ float GroundDistance(Object& target) {
     return glm::length(Flat(MiddleOf(target) - Player().Position()));
 }
 
-void Aim(Session& session, Ref<Object> target) {
+void Aim(Session& session, Ref<Object> target, Vec3 offset) {
     Neck neck;
-    Vec3 before = MiddleOf(*target);
+    Vec3 before = MiddleOf(*target) + offset;
     Vec2 miss;
     const bool aimed = session.RunUntil(kAimSeconds, [&] {
-        const Vec3 middle = MiddleOf(StillThere(target));
+        const Vec3 middle = MiddleOf(StillThere(target)) + offset;
         const Vec2 lead = TurnBetween(TurnTowards(std::exchange(before, middle)), TurnTowards(middle));
         miss = TurnTowards(middle);
         if (glm::length(miss) <= kAimTolerance + glm::length(lead)) return true;
@@ -100,12 +100,17 @@ void Aim(Session& session, Ref<Object> target) {
 void Walk(Session& session, Ref<Object> target, float metres) {
     Legs legs;
     const bool arrived = session.RunUntil(kWalkSeconds, [&] {
+        Service<Input>().SetMove({});  // or a failure would leave it walking
         if (GroundDistance(StillThere(target)) <= metres) return true;
         legs.StepTowards(MiddleOf(*target), metres);
         return false;
     });
+    Stop(session);
+    if (!arrived) throw Failure(fmt::format("the target stays {:.2f} m away", GroundDistance(StillThere(target))));
+}
+
+void Stop(Session& session) {
     Service<Input>().SetMove({});
-    if (!arrived) throw Failure(fmt::format("the target stays {:.2f} m away", GroundDistance(*target)));
     session.RunFrames(kFramesToStop);
 }
 

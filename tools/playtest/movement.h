@@ -33,12 +33,15 @@ private:
     std::uint64_t frames_ = 0;
 };
 
-/// Turns until the crosshair is on the target's middle. A `Failure` if it does not get there in a few seconds.
-void Aim(Session& session, Ref<Object> target);
+/// Turns until the crosshair is on the target's middle, or `offset` from it. A `Failure` if that takes too long.
+void Aim(Session& session, Ref<Object> target, Vec3 offset = {});
 
 /// Walks round obstacles until within `metres` of the target's middle on the ground plane, and stops. A `Failure` if
 /// it does not get there in half a minute.
 void Walk(Session& session, Ref<Object> target, float metres);
+
+/// Lets go of the move axes, and comes to a stand.
+void Stop(Session& session);
 
 /// Degrees, right and up, from the crosshair to a point.
 Vec2 TurnTowards(Vec3 point);

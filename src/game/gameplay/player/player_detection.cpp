@@ -70,14 +70,14 @@ Ray PlayerDetection::CrosshairRay() const {
     return _camera->ScreenPointToRay(_camera->PixelSize() / 2);
 }
 
-std::optional<RaycastHit> PlayerDetection::CastLookRay() const {
+std::optional<RaycastHit> PlayerDetection::CastLookRay(Ray ray) const {
     LookRay::Hand hand{.holdsRide = Holds(&InteractableItem::isMissile) || Holds(&InteractableItem::isJetpack)};
     if (const Ref<Outfit> garment = HeldGarment()) hand.garment = garment->Type;
-    return lookRay.Cast(CrosshairRay(), _interactDistance, _interactMask, hand);
+    return lookRay.Cast(ray, _interactDistance, _interactMask, hand);
 }
 
-bool PlayerDetection::IsLookingAt(const Object& object) const {
-    const std::optional<RaycastHit> hit = CastLookRay();
+bool PlayerDetection::WouldSee(const Object& object, Ray sight) const {
+    const std::optional<RaycastHit> hit = CastLookRay(sight);
     return hit && hit->object->IsAtOrBelow(object);
 }
 

@@ -67,7 +67,8 @@ public:
     /// An item is still on its way into the hand.
     bool IsPickingUp() const { return handIsFill; }
     /// Whether the crosshair is on `object` or on something below it.
-    bool IsLookingAt(const Object& object) const;
+    bool IsLookingAt(const Object& object) const { return WouldSee(object, CrosshairRay()); }
+    bool WouldSee(const Object& object, Ray sight) const;
 
     void OnEquipInput();
     void OnUseInput();
@@ -96,7 +97,8 @@ private:
 
     // player_detection.cpp
     Ray CrosshairRay() const;
-    std::optional<RaycastHit> CastLookRay() const;
+    std::optional<RaycastHit> CastLookRay() const { return CastLookRay(CrosshairRay()); }
+    std::optional<RaycastHit> CastLookRay(Ray ray) const;
     bool Look();
     void LookAtNothing();
     void LookAtScenery();
