@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
 #include "game/gameplay/cabin/passenger_carry_interaction.h"
+#include "game/gameplay/flow/game_manager.h"
 #include "game/gameplay/items/interactable_item.h"
 #include "game/gameplay/passenger/on_hit.h"
 #include "game/layers.h"
@@ -27,6 +28,7 @@ constexpr Key kActions[] = {Key::F, Key::G, Key::G, Key::H, Key::H, Key::C,     
                             Key::C, Key::V, Key::E, Key::Q, Key::B, Key::Space, Key::LeftControl};
 constexpr std::string_view kAmmunition[] = {"Ammunition 1", "Ammunition 2", "Ammunition 3"};
 constexpr int kFramesBetweenTouches = 30;
+constexpr float kLongestHandBack = 15;  ///< seconds
 
 class Monkey {
 public:
@@ -43,9 +45,23 @@ public:
         Service<Input>().SetMove({});
         LetGo(/*everything=*/true);
         session_.RunFrames();
+        HandBack();
     }
 
 private:
+    /// Leaves no ad, panel or failed level in the way of the next command.
+    void HandBack() {
+        const auto isHeldUp = [] {
+            const Ref<game::GameManager> manager = game::GameManager::Instance();
+            return World::Current().IsSuspended() || (manager && !game::InAircraft() && !manager->isGamePlaying);
+        };
+        const double end = Time().realNow + kLongestHandBack;
+        do {
+            ClearTheScreen(session_);
+            session_.RunFrames();
+        } while (isHeldUp() && Time().realNow < end && !Service<platform::Application>().IsQuitting());
+    }
+
     template <class List>
     auto AnyOf(const List& list) {
         return At(list, dice_.Index(std::size(list)));

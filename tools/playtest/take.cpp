@@ -17,7 +17,7 @@
 namespace playtest {
 namespace {
 
-constexpr float kArmsLength = 2.4f;                     ///< metres from which it reaches for things
+constexpr float kArmsLength = 2.4f;                       ///< metres from which it reaches for things
 constexpr float kStandOffs[] = {0.8f, 1.3f, 1.8f, 2.3f};  ///< and from which it tries, if something is in the way
 constexpr int kBearings = 16;
 constexpr float kOffMiddle = 0.4f;  ///< of the target's size: where it aims when the middle is hidden

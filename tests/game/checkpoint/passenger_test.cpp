@@ -2,8 +2,12 @@
 
 #include "checkpoint_test.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/gameplay/passenger/blend_shape_reaction.h"
+#include "game/gameplay/player/hands.h"
+#include "game/gameplay/player/player_detection.h"
+#include "game/layers.h"
 
 namespace game {
 namespace {
@@ -56,6 +60,43 @@ TEST_F(Checkpoint, OneWhoHasFallenNeverFightsAndAHitDuringTheGetUpFloorsItAgain)
     for (int i = 0; i < 4; ++i) {
         Flinch(passenger);
         EXPECT_FALSE(Becomes(passenger, State::Combat, 2));
+    }
+}
+
+TEST_F(Checkpoint, AWalkIsTakenOnlyWhenIdleAndReportsItsArrivalOnce) {
+    AiCharacter& passenger = AtTheDesk(0);
+    const Vec3 spot = Crowd()->checkingTurnPointTransform->Position();
+    std::string arrivals;
+    passenger.MoveTowerds(0, spot, {passenger, [&](PassengerId) { arrivals += "first"; }});
+    passenger.MoveTowerds(7, Vec3(), {passenger, [&](PassengerId) { arrivals += "second"; }});
+    Run(8);
+    EXPECT_EQ(arrivals, "first");
+    EXPECT_EQ(passenger.ID, 0);
+    EXPECT_THAT(passenger.GetObject().Position(), test::IsNear(spot, 0.25f));
+}
+
+TEST_F(Checkpoint, AFistsTriggerLandsOneBlowForEachPunchAndEverySecondOfAFullHandFloors) {
+    AiCharacter& passenger = AtTheDesk(0);
+    Object& player = *GameManager::Instance()->playerTransform;
+    const auto hands = player.Get<HandsAnimationController>();
+    hands->isRightHandBusy = true;
+    for (const auto& events : player.GetAllInChildren<HandsAnimationEvents>()) events->DestroyComponent();
+
+    Object& fist = World::Current().NewObject("Fist", Chest(passenger).GetObject().Position());
+    fist.SetLayer(layers::kFist);
+    fist.Add<SphereCollider>(0.4f).isTrigger = true;  // wide enough to touch several parts at once
+    auto& knuckles = fist.Add<HandHitCollider>();
+    knuckles.isRightHand = true;
+    knuckles.handController = hands;
+    EXPECT_FALSE(Becomes(passenger, State::Punch, 1)) << "a touch is no punch";
+
+    for (const State result : {State::Punch, State::Regdoll}) {
+        fist.SetActive(false);
+        ASSERT_TRUE(Becomes(passenger, State::Idle, 2));
+        hands->playerDetection->OnPunchInput();
+        fist.SetActive(true);
+        Run(0.4f);
+        EXPECT_EQ(passenger.CurrentState(), result);
     }
 }
 

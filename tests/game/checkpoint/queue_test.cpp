@@ -82,6 +82,38 @@ TEST_F(Checkpoint, StampingOneWhoIsWaitingLeavesAMarkAndDecidesNothing) {
     AtTheDesk(1);
 }
 
+TEST_F(Checkpoint, TheLoungeDoorSlidesOpenForTheAcceptedAndShutsBehindThem) {
+    Object& door = *World::Current().FindObject("Lounge Door");
+    const auto slide = [&door] {
+        float metres = 0;
+        for (const Object* leaf : door.Children()) metres += std::abs(leaf->LocalPosition().x);
+        return metres;
+    };
+    const float shut = slide();
+    const Ref<AiCharacter> passenger = AtTheDesk(0);
+    passenger->SendAiCharacterToClub();
+    ASSERT_TRUE(RunUntil([&] { return !passenger || slide() > shut + 1; }, 30));
+    EXPECT_TRUE(passenger);
+    ASSERT_TRUE(RunUntil([&] { return !passenger; }, 10));
+    Run(2);
+    EXPECT_NEAR(slide(), shut, 0.01f);
+}
+
+TEST_F(Checkpoint, TheRobotGreetsEveryoneInTheArchAndWarnsOnlyOfASmuggler) {
+    GameManager::Instance()->robot->welcomeJokesWithSubtitle = {{.subtitle = "Welcome"}};
+    const Object& warning = Hud()->GetObject().Require("Warning");
+    const auto isGreeted = [] { return Hud()->subtitleTypingText->fullText == "Welcome"; };
+    ASSERT_TRUE(RunUntil([] { return Crowd()->aiCharacters().size() == 2; }, 5));
+    Crowd()->aiCharacters().front()->hideinClothes = false;
+    Crowd()->aiCharacters().back()->hideinClothes = true;
+
+    ASSERT_TRUE(RunUntil(isGreeted, 20));
+    EXPECT_FALSE(warning.IsActive());
+    AtTheDesk(0).SendAiCharacterToClub();
+    ASSERT_TRUE(RunUntil(isGreeted, 20));
+    EXPECT_TRUE(warning.IsActive());
+}
+
 TEST_F(Checkpoint, TheQueueRunsOnASingleLook) {
     Crowd()->vornObjects.resize(1);
     AtTheDesk(0).SendAiCharacterToClub();

@@ -204,13 +204,13 @@ void CrowdManager::OnCompeleteClubEntry(std::uint32_t id) {
     if (!Advance(id, Stage::Dismissed, Stage::Leaving)) return;
     MakeRoom("Send Next Customer_Accept");
     Find(id)->towordsCinema = true;
-    Walk(id, innerClubPointTransform, &CrowdManager::Remove);
+    Walk(id, innerClubPointTransform, &CrowdManager::OnCompeleteClubEntryInner);
 }
 
 void CrowdManager::OnCompleteCharacterExit(std::uint32_t id) {
     if (!Advance(id, Stage::Dismissed, Stage::Leaving)) return;
     MakeRoom("Send Next Customer_Reject");
-    Walk(id, leavePointTransform, &CrowdManager::Remove);
+    Walk(id, leavePointTransform, &CrowdManager::OnCompleteCharacterAiLeave);
     Release(id);
 }
 

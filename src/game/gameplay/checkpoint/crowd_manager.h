@@ -116,7 +116,9 @@ private:
     void OnCompleteCheckingPoint(std::uint32_t id);
     bool Dismiss(std::uint32_t id);
     void OnCompeleteClubEntry(std::uint32_t id);
+    void OnCompeleteClubEntryInner(std::uint32_t id) { Remove(id); }
     void OnCompleteCharacterExit(std::uint32_t id);
+    void OnCompleteCharacterAiLeave(std::uint32_t id) { Remove(id); }
     void MakeRoom(std::string_view logLine);
     void Release(std::uint32_t id);
     void Remove(std::uint32_t id);

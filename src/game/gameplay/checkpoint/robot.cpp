@@ -30,6 +30,7 @@ void Robot::OnStart() {
 
 float Robot::PlayVoiceOver(const std::vector<VoiceOverInfo>& voiceOvers, History& history) {
     if (voiceOvers.empty()) return 0;
+    if (!audioSource) audioSource = GetObject().Get<AudioSource>();
     const int index = GenerateAndGetNewIndex(history, static_cast<int>(voiceOvers.size()));
     return Speak(At(voiceOvers, index), /*male=*/true, audioSource);
 }

@@ -18,9 +18,14 @@ float Speak(const VoiceOverInfo& line, bool male, Ref<AudioSource> source) {
 float VoiceList::SpeakNext(bool male, Ref<AudioSource> source) {
     if (lines.empty()) return 0;
     const float length = Speak(lines[position], male, source);
+    CheckArrayForShuffle();
+    return length;
+}
+
+/// Moves on to the next line, and after the last to a new order.
+void VoiceList::CheckArrayForShuffle() {
     position = (position + 1) % lines.size();
     if (position == 0) ShuffleArray();
-    return length;
 }
 
 void VoiceList::ShuffleArray() {

@@ -27,6 +27,7 @@ public:
     float SpeakNext(bool male, Ref<AudioSource> source);
 
 private:
+    void CheckArrayForShuffle();
     void ShuffleArray();
 
     std::vector<VoiceOverInfo> lines;

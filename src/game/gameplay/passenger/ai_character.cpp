@@ -56,7 +56,7 @@ void AiCharacter::SampleStandUpPoses() {
     for (BonePose* pose : {&_idlePose, &_standupFrontPose, &_standupBackPose, &_currentStandUpPose, &_regdollPose,
                            &_puchAnimPose, &_puchRegdollPose})
         pose->Resize(allBones.size());
-    _idlePose.Capture(allBones);
+    PopulateBoneTransformsArray(_idlePose);
     if (!SampleStandUpAnimationPose(kGettingUpFront, _standupFrontPose)) _standupFrontPose = _idlePose;
     if (!SampleStandUpAnimationPose(kGettingUpBack, _standupBackPose)) _standupBackPose = _idlePose;
     hasGetUpFrontState = HasAnimatorState(kGettingUpFront);
@@ -68,7 +68,7 @@ void AiCharacter::SampleStandUpPoses() {
 bool AiCharacter::SampleStandUpAnimationPose(std::string_view clipName, BonePose& pose) {
     const Pose place = GetObject().WorldPose();
     const bool found = animator->Sample(clipName, 0);
-    if (found) pose.Capture(allBones);
+    if (found) PopulateBoneTransformsArray(pose);
     GetObject().SetWorldPose(place);
     return found;
 }
@@ -186,13 +186,14 @@ void AiCharacter::TakeUpOrder() {
 
 /// After a blow it goes on with its walk, or back to where the last one had brought it.
 void AiCharacter::RepeatLastWalk() {
-    if (order && glm::distance(GetObject().Position(), order->target) > stopingDistance) order->finished = false;
+    if (order && glm::distance(GetObject().Position(), order->targetPosition) > stopingDistance)
+        order->finished = false;
     TakeUpOrder();
 }
 
 void AiCharacter::Movement() {
     Object& body = GetObject();
-    const Vec3 way = Flat(order->target - body.Position());
+    const Vec3 way = Flat(order->targetPosition - body.Position());
     const Quat look = LookRotation(way);
     if (isMoving) {
         WalkOn();
@@ -219,7 +220,7 @@ void AiCharacter::StepOff() {
     SetAnimatorBool(kIsMale, IsMale());
     SetAnimatorBool(kIsTurning, false);
     SetAnimatorBool(kWalking, true);
-    navMeshAgent->SetDestination(order->target);
+    navMeshAgent->SetDestination(order->targetPosition);
     navMeshAgent->SetStopped(false);
     if (inSearchState) LookatHeadWeight(1);
 }
@@ -230,12 +231,12 @@ void AiCharacter::WalkOn() {
     const Vec3 heading = Normalized(Flat(navMeshAgent->GetObject().Position() - body.Position()));
     if (heading != Vec3())
         body.SetRotation(Slerp(YawOnly(body.Rotation()), LookRotation(heading), kCorneringRate * Time().delta));
-    if (glm::distance(body.Position(), order->target) > stopingDistance) return;
+    if (glm::distance(body.Position(), order->targetPosition) > stopingDistance) return;
 
     Halt();
     currentState = Idle;
     order->finished = true;
-    const Arrival onArrival = order->onArrival;  // it may well give the next order
+    const Arrival onArrival = order->onMovementComlete;  // it may well give the next order
     onArrival(ID);
 }
 

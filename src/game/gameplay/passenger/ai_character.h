@@ -35,6 +35,7 @@ public:
         float xOffset = 0;  ///< degrees of extra pitch for something right in front of the eye
     };
 
+    using BoneRegdollTransform = Pose;  ///< one entry of a `BonePose`
     using Arrival = Callback<PassengerId>;
 
     // The rig. What is left empty is looked for at creation.
@@ -157,8 +158,8 @@ public:
 
 private:
     struct WalkOrder {
-        Vec3 target;
-        Arrival onArrival;
+        Vec3 targetPosition;
+        Arrival onMovementComlete;
         bool finished = false;
     };
 
@@ -174,6 +175,7 @@ private:
     void FindRig();
     void SampleStandUpPoses();
     bool SampleStandUpAnimationPose(std::string_view clipName, BonePose& pose);
+    void PopulateBoneTransformsArray(BonePose& pose) const { pose.Capture(allBones); }
     void SetAnimatorBool(std::string_view name, bool value);
     void SetAnimatorTrigger(std::string_view name);
     bool HasAnimatorState(std::string_view name) const;

@@ -81,7 +81,7 @@ void AiCharacter::OnHitReaction(Ref<OnHit> onHitBone, Vec3 hitDiraction) {
     if (currentState == Walking) return OnHitToRegdoll(onHitBone, hitDiraction);
 
     if (Crowd()) Crowd()->PlayPunchVoice(IsMale());
-    if (!limp) _puchAnimPose.Capture(allBones);  // else it would recover to a pose of the last flinch
+    if (!limp) PopulateBoneTransformsArray(_puchAnimPose);  // else it would recover to a pose of the last flinch
     GoLimp();
     reeling = true;
     StartSequence(ReactToHit());
@@ -97,7 +97,7 @@ Sequence AiCharacter::ReactToHit() {
         StayDown();
     } else {
         currentState = Punch;
-        _puchRegdollPose.Capture(allBones);
+        PopulateBoneTransformsArray(_puchRegdollPose);
         SetAnimatorTrigger(kHitTrigger);
     }
 }
@@ -191,10 +191,10 @@ void AiCharacter::PrepareToGetUp() {
     detectCollision = false;
     AlignRootToBody();
     FindFooting();
-    _regdollPose.Capture(allBones);
+    PopulateBoneTransformsArray(_regdollPose);
     // What neither physics nor the clip moves, such as the eye sockets, belongs to the look and stays as it is.
     for (std::size_t i = 0; i < std::min(allBones.size(), _idlePose.Size()); ++i) {
-        Pose& target = _currentStandUpPose[i];
+        BoneRegdollTransform& target = _currentStandUpPose[i];
         const bool posed = target.position != _idlePose[i].position || target.rotation != _idlePose[i].rotation;
         if (!posed && allBones[i] && !allBones[i]->Get<Rigidbody>()) target = _regdollPose[i];
     }

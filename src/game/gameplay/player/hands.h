@@ -80,7 +80,7 @@ public:
     Ref<HandsAnimationController> handController;
 
 private:
-    void OnCreate() override { colliderCount = 0; }
+    void OnEnable() override { colliderCount = 0; }  // it hears of no exit while it is off
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
