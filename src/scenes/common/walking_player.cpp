@@ -77,7 +77,6 @@ WalkingPlayer AddWalkingPlayer(World& world, Vec3 floor, float yaw) {
     auto& controller = body.Add<FirstPersonController>();
     controller.playerCamera = camera;
     controller.joint = joint;
-    controller.maxLookAngle = 85;  // so that what lies at the feet can be picked up
     controller.walkSpeed = 3.5f;
     controller.sprintSpeed = 6;
     controller.sprintFOV = 70;
