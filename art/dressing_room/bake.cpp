@@ -156,13 +156,13 @@ Assembly Room() {
         wall.Add(PottedPlant(side < 0 ? kCoral : kYellow, side < 0 ? 3 : 8), At({side * 4.1f, 0, -0.6f}));
     }
     wall.Add(Shelves(), At({-2.65f, 0, 0}));
-    wall.Add(ClothesRail(), At({2.7f, 0, -0.55f}));
+    wall.Add(ClothesRail(), At({2.5f, 0, -0.5f}) * Scale(0.85f));
     wall.Add(Pouffe(kYellow), At({-1.9f, 0, -1.0f}));
     wall.Add(Suitcase(kBlue), At({-2.9f, 0, -0.6f}, -15));
     wall.Add(HatBox(kPurple, 0.22f), At({1.75f, 0, -1.1f}));
     wall.Add(HatBox(kCoral, 0.16f), At({1.77f, 0.255f, -1.1f}));
-    wall.Block({2.7f, 2.15f, -0.03f}, {0.68f, 0.2f, 0.04f}, 0.03f, kNavy);
-    wall.Label({2.7f, 2.15f, -0.075f}, Icon("hanger") + " Fitting room", 0.17f, kYellow);
+    wall.Block({2.55f, 1.9f, -0.03f}, {0.6f, 0.17f, 0.04f}, 0.03f, kNavy);
+    wall.Label({2.55f, 1.9f, -0.075f}, Icon("hanger") + " Fitting room", 0.145f, kYellow);
 
     Assembly room = Plinth();
     room.Add(wall, At({0, 0, kBackWall}));
@@ -172,7 +172,7 @@ Assembly Room() {
 }  // namespace
 
 void Bake(Output& out) {
-    const auto tolerance = [](Vec3) { return 0.003f; };
+    const auto tolerance = [](Vec3) { return 0.0012f; };
     Model model = FinishRoom(Room(), {{-kHalfWidth, -4}, {kHalfWidth, kBackWall}}, {}, {.toleranceAt = tolerance});
     for (Node& node : model.nodes) {
         if (node.parent == kNoNode) node.position.y -= kTurntableHeight;

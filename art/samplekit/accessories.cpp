@@ -19,7 +19,7 @@ Item Glasses(const Physique& /*physique*/) {
     const Vec3 inner = TransformPoint(lens, {-kLens, 0.012f, 0});
     const Vec3 hinge = TransformPoint(lens, {kLens, 0.025f, 0});
     const auto temple = [&](float t) {
-        return Bezier<Vec3>(hinge, {0.27f, 1.24f, 0.16f}, {0.252f, 1.235f, -0.02f}, t);
+        return Bezier<Vec3>(hinge, {0.285f, 1.24f, 0.18f}, {0.254f, 1.235f, -0.02f}, t);
     };
     const auto bridge = [&](float t) { return Bezier(inner, inner * Vec3(0, 1.014f, 1), inner * Vec3(-1, 1, 1), t); };
 

@@ -11,7 +11,6 @@ using namespace sdf;
 constexpr float kSockTop = 0.105f;
 constexpr float kShortsHem = 0.45f;
 constexpr float kWaistband = 0.635f;
-constexpr Finish kSkinFinish{0.22f, 0.1f};
 
 float Neckline(Vec3 point) {
     return -Sphere(point, {0, 1.02f, 0.025f}, 0.122f);
@@ -96,9 +95,7 @@ Model Body(const Physique& physique) {
         {"Legs_Lower", Above(0.085f)},
         {"Legs_Feet", Below(1)},
     };
-    const Material cotton = MaskMaterial(
-        "underwear", physique.feminine > 0 ? Swatches{0xFFFFFF, 0xE3DCF7, 0xFF8FA8, 0xE0608C, 0x4FD6C8, 0x1E9FA8}
-                                           : Swatches{0xFFFFFF, 0xD8E2F7, 0x5AA2F5, 0x3668D0, 0xFFCE4A, 0xF0952E});
+    const Material cotton = MaskMaterial("underwear", {0xFFFFFF, 0xDCDCF7, 0x8C7CF0, 0x5850C0, 0xFFC93C, 0xF0962C});
     Mesh skin = Surface(physique);
     Mesh underwear = TakeUnderwear(skin);
 

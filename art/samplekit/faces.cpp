@@ -23,7 +23,7 @@ Mesh Stroke(const std::function<Vec2(float)>& line, float radius, float lift, in
 }
 
 Mesh Spot(Vec2 center, const Contour& shape, int layer, float glow) {
-    const float lift = 0.001f + kLayer * static_cast<float>(layer);
+    const float lift = 0.0016f + kLayer * static_cast<float>(layer);
     return Patch(Skull, center, shape, lift, lift).Paint(engine::kWhite, {0, glow});
 }
 
@@ -46,6 +46,16 @@ Mesh Eye(Vec2 radii, bool lashes) {
         if (lashes) eye.Add(Dyed(Stroke(lash, 0.0052f, 0.004f, 5), kShadeB));
     }
     return eye;
+}
+
+/// Lies flat under the right eye, and shows when a blink shrinks the eye away.
+Mesh ClosedLid(Vec2 radii) {
+    const Mesh line = Grid(8, 1, [=](float u, float v) {
+        const float arch = std::sin(u * kPi);
+        const Vec2 offset((2 * u - 1) * radii.x * 0.92f, arch * (0.012f * v - 0.022f));
+        return Vertex{OnFront(Skull, kEyeMiddle + offset, 0.0003f), kForward};
+    });
+    return Dyed(line, kShadeB);
 }
 
 /// Both eyes catch the light on the same side.
@@ -78,17 +88,16 @@ Mesh Mouth(Vec2 size) {
 Mesh Cheek(bool freckles) {
     constexpr Vec2 kMiddle{0.142f, 1.128f};
     constexpr Vec2 kRadii{0.046f, 0.03f};
-    const Finish skin{0.22f, 0.1f};
     Mesh cheek =
         Patch(Skull, kMiddle, Oval(kRadii), 0.0003f, 0.0008f)
             .Paint(
                 [&](Vec3 p) {
                     return Lerp(Rgb(0xFFC6CC), engine::kWhite, Square(glm::length((Vec2(p) - kMiddle) / kRadii)));
                 },
-                skin);
+                kSkinFinish);
     for (const Vec2& place :
          {Vec2(-0.04f, 0.006f), Vec2(-0.018f, -0.004f), Vec2(0.004f, 0.006f), Vec2(0.016f, -0.01f)}) {
-        if (freckles) cheek.Add(Spot(kMiddle + place, Oval(Vec2(0.0045f), 7), 0, 0).Paint(Rgb(0xC89480), skin));
+        if (freckles) cheek.Add(Spot(kMiddle + place, Oval(Vec2(0.0045f), 7), 0, 0).Paint(Rgb(0xC89480), kSkinFinish));
     }
     return cheek;
 }
@@ -100,6 +109,7 @@ Item Head(const Physique& physique, const Face& face, const char* material, cons
         return Bezier<Vec2>({0.055f, browHeight}, {0.1f, browHeight + 0.022f}, {0.15f, browHeight + face.browTilt}, t);
     };
     Mesh features = Mouth(face.mouth).Add(Paired(Dyed(Stroke(brow, feminine ? 0.007f : 0.012f, 0), kLightB)));
+    features.Add(Paired(ClosedLid(face.eye)));
     if (face.moustache) {
         const auto curl = [](float t) { return Bezier<Vec2>({-0.004f, 1.136f}, {0.06f, 1.1f}, {0.1f, 1.142f}, t); };
         const auto girth = [](float t) { return 0.036f * std::sqrt(t + 0.002f) * (1.02f - t) * (1.4f - t); };

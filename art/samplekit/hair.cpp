@@ -84,13 +84,14 @@ Mesh Sweatband() {
 
 Item Bob(const Physique& /*physique*/) {
     std::vector<Lock> locks{{{25, 70, 0}, {0, 45, 0.012f}, {-24, 21, 0.004f}, 0.048f},
+                            {{36, 72, 0}, {30, 45, 0.008f}, {22, 24, 0.004f}, 0.042f},
                             {{0, 76, 0}, {-40, 50, 0.012f}, {-52, 8, 0.004f}, 0.048f},
                             {{40, 68, 0}, {48, 42, 0.012f}, {56, 10, 0.004f}, 0.044f}};
     for (int i = 0; i < 11; ++i) {
         const float round = 72 + 21.6f * static_cast<float>(i);
         locks.push_back({{round, 78, -0.008f}, {round, 5, -0.004f}, {round, -44, 0.04f}, 0.058f});
     }
-    const Lock streak{{32, 70, 0.004f}, {24, 45, 0.016f}, {10, 23, 0.006f}, 0.04f};
+    const Lock streak{{20, 84, 0.012f}, {26, 48, 0.03f}, {6, 22, 0.01f}, 0.028f};
     return Hair(Combed([](Vec3 p) { return Cap(p, 0.028f); }, locks), streak, Hairpin({50, 36, 0.056f}));
 }
 

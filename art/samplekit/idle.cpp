@@ -7,7 +7,7 @@ constexpr float kDuration = 12;  ///< seconds; a whole number of each period bel
 constexpr float kSwayPeriod = 4;
 constexpr float kBreathPeriod = 2;
 constexpr float kWavePeriod = 0.5f;
-constexpr float kBlinks[] = {1.3f, 3.5f, 5.7f, 6.05f, 9.9f};
+constexpr float kBlinks[] = {1.9f, 3.5f, 5.7f, 6.05f, 9.9f};
 constexpr float kLegLength = kHip.y - kAnkle.y;
 
 float Wobble(float time, float period, float lag = 0) {
@@ -26,10 +26,15 @@ Vec3 Gaze(float time) {
         {1.9f, {}}, {2.4f, oneWay}, {3.4f, oneWay}, {4.1f, otherWay}, {5.2f, otherWay}, {5.8f, {}}}(time);
 }
 
-float EyeOpening(float time) {
-    float opening = 1;
-    for (const float blink : kBlinks) opening *= Lerp(0.08f, 1.0f, SmoothStep(0.02f, 0.11f, std::abs(time - blink)));
-    return opening;
+/// A blink squashes the eye, and then shrinks it out of sight.
+Vec3 EyeScale(float time) {
+    constexpr Vec3 kShut{0.01f};
+    for (const float blink : kBlinks) {
+        const float away = std::abs(time - blink);
+        if (away < 0.04f) return kShut;
+        if (away < 0.12f) return {1, SmoothStep(0, 0.12f, away), 1};
+    }
+    return Vec3(1);
 }
 
 /// The hips sway and dip, and the legs make up for it, so that the feet stay where they are.
@@ -80,13 +85,13 @@ void AddArm(Clip& clip, const std::string& name, float side) {
 }  // namespace
 
 Clip Idle() {
-    Clip clip{.name = "Idle", .duration = kDuration, .loop = true, .sampleRate = 30};
+    Clip clip{.name = "Idle", .duration = kDuration, .loop = true, .sampleRate = 60};
     AddStance(clip);
     AddTrunk(clip);
     for (const float side : kSides) {
         const std::string name = side < 0 ? "Left" : "Right";
         AddArm(clip, name, side);
-        clip.Scale(name + "Eye", [](float t) { return Vec3(1, EyeOpening(t), 1); });
+        clip.Scale(name + "Eye", EyeScale);
     }
     return clip;
 }

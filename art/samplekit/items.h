@@ -21,6 +21,8 @@ struct Item {
     std::optional<Prop> prop{};
 };
 
+inline constexpr Finish kSkinFinish{0.22f, 0.24f};
+
 /// The pieces of a body, each named after its part, with the skeleton and the idle clip.
 Model Body(const Physique& physique);
 Material SkinMaterial();

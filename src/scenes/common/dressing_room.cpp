@@ -13,8 +13,8 @@ namespace {
 
 constexpr float kFieldOfView = 34;  ///< degrees, on a screen at least as wide as the next
 constexpr float kWideScreen = 16.0f / 9;
-constexpr Vec3 kEye{0, 0.74f, -2.4f};  ///< in heights of the figure, as is the next
-constexpr Vec3 kFocus{0, 0.47f, 0};
+constexpr Vec3 kEye{0, 0.74f, -2.25f};  ///< in heights of the figure, as is the next
+constexpr Vec3 kFocus{0, 0.48f, 0};
 
 /// On a narrow screen the camera sees more above and below, so that the figure stays clear of the panels beside it.
 class KeepsWidthInView final : public Component {

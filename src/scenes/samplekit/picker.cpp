@@ -8,7 +8,7 @@
 namespace scenes::samplekit {
 namespace {
 
-constexpr Vec2 kCard{164, 330};
+constexpr Vec2 kCard{164, 336};
 constexpr Vec2 kTrack{20, 180};
 constexpr float kKnob = 38;
 constexpr float kColumnWidth = 46;
@@ -50,7 +50,7 @@ private:
 };
 
 UISlider& AddChannel(UIColorPicker& picker, std::string name, int channel) {
-    const Vec2 place(kColumnWidth * static_cast<float>(channel - 1), -44);
+    const Vec2 place(kColumnWidth * static_cast<float>(channel - 1), -36);
     Object& element =
         NewElement(picker.GetObject(), std::move(name), Pinned(anchor::kTop, place, {kColumnWidth, kTrack.y}));
     const Anchoring track = Sized(kTrack.x, kTrack.y);
@@ -74,7 +74,7 @@ UISlider& AddChannel(UIColorPicker& picker, std::string name, int channel) {
 
     auto& item = element.Add<UISlider>();
     item.m_Slider = slider;
-    item.m_Title = ui::AddLabel(element, "", Centered(anchor::kBottom, {0, -28}, {kColumnWidth, 22}), 18, ui::kNavy);
+    item.m_Title = ui::AddLabel(element, "", Centered(anchor::kBottom, {0, -31}, {kColumnWidth, 22}), 18, ui::kNavy);
     item.m_Title->bold = true;
     return item;
 }
@@ -99,10 +99,10 @@ UIColorPicker& AddColorPicker(Object& parent, float right) {
     picker.m_GreenSlider = AddChannel(picker, "Saturation", 1);
     picker.m_BlueSlider = AddChannel(picker, "Value", 2);
 
-    constexpr float kFooter = 40 - kCard.y / 2;
+    constexpr float kFooter = 46 - kCard.y / 2;
     picker.m_LastColorImage = AddSwatch(card, "Last Color", {-36, kFooter}, 44);
     picker.m_LastColorButton = picker.m_LastColorImage->GetObject().GetInParents<Button>();
-    ui::AddIcon(picker.m_LastColorImage->GetObject(), ui::icon::kHistory, {}, 22);
+    ui::AddTitle(picker.m_LastColorImage->GetObject(), std::string(ui::icon::kHistory.glyph), {}, 22);
     picker.m_CloseButton = ui::AddRoundButton(card, "Close Picker", Centered(anchor::kMiddle, {36, kFooter}, Vec2(48)),
                                               {ui::Tone::Green, ui::icon::kCheck});
     return picker;

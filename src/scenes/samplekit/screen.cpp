@@ -15,6 +15,7 @@ namespace {
 using ui::Tone;
 
 constexpr float kMargin = 20;
+constexpr float kBannerRoom = 20;  ///< by which the list is lowered, to clear an ad along the top
 constexpr Vec2 kCategoryButton{262, 70};
 constexpr float kPanelWidth = 336;
 constexpr float kRowWidth = kPanelWidth - 32;
@@ -78,6 +79,7 @@ Label& Captioned(Label& shown) {
 class CategoryFace final : public Widget {
 public:
     Ref<UICustomizationDemo> screen;
+    Ref<Label> nothingWorn;
 
 private:
     void OnStart() override {
@@ -88,6 +90,7 @@ private:
     void OnUiFrame(float /*seconds*/) override {
         const bool chosen = screen->CurrentCategory() == Category();
         GetObject().Get<UiImage>()->overrideSprite = chosen ? chosenSprite_ : Sprite();
+        nothingWorn->SetEnabled(GetObject().Get<UICategoryItem>()->Value().empty());
     }
     const std::string& Category() const { return GetObject().Get<UICategoryItem>()->Title(); }
 
@@ -102,19 +105,23 @@ Label& AddHeading(Object& parent, const Anchoring& at, float size, Vec2 alignmen
 }
 
 void AddCategoryList(UICustomizationDemo& screen) {
-    const Anchoring column = Pinned(anchor::kLeft, {kMargin, 0}, kCategoryButton);
-    Object& list = ui::AddGroup(screen.GetObject(), "Categories", column, Flow::Column, 12);
+    const Anchoring column = Pinned(anchor::kLeft, {kMargin, -kBannerRoom}, kCategoryButton);
+    Object& list = ui::AddGroup(screen.GetObject(), "Categories", column, Flow::Column, 8);
     screen.m_CategoryPanel = list.Get<LayoutGroup>();
     screen.m_CategoryPanel->fitHeight = true;
 
     const Anchoring size = Sized(kCategoryButton.x, kCategoryButton.y);
     Object& button = ui::AddImage(list, "Category", size, ui::BarSprite(Tone::White)).GetObject();
     button.Add<PressLook>().pressed.scale = 0.96f;
-    button.Add<CategoryFace>().screen = screen;
+    const Anchoring secondLine = Inset(76, 13, 14, 36);
+    auto& face = button.Add<CategoryFace>();
+    face.screen = screen;
+    face.nothingWorn = ui::AddLabel(button, "none", secondLine, 15, WithAlpha(ui::kNavy, 0.5f));
+    face.nothingWorn->alignment = anchor::kLeft;
     auto& item = button.Add<UICategoryItem>();
     item.m_Button = button.Add<Button>();
     item.m_CategoryTitle = Captioned(AddHeading(button, Inset(76, 34, 14, 7), 23, anchor::kLeft));
-    item.m_EquipedItemTitle = ui::AddLabel(button, "", Inset(76, 13, 14, 36), 15, ui::kNavy);
+    item.m_EquipedItemTitle = ui::AddLabel(button, "", secondLine, 15, ui::kNavy);
     item.m_EquipedItemTitle->alignment = anchor::kLeft;
     item.m_EquipedItemTitle->GetObject().SetName("Worn");
     screen.m_CategoryItemPrefab = item;
@@ -137,18 +144,18 @@ UISwapperItem& AddChooser(Object& panel) {
 }
 
 UIColorItem& AddSwatchPair(Object& parent) {
-    constexpr float kOffset = kSwatch / 2 - 1;
-    Object& element = NewElement(parent, "Swatches", Sized(2 * kSwatch, 62));
-    const auto caption = [&](const char* text, float x) -> Label& {
-        return ui::AddLabel(element, text, Centered(anchor::kBottom, {x, 8}, {kSwatch, 16}), 13, kFaint);
+    Object& element = ui::AddGroup(parent, "Swatches", Sized(2 * kSwatch, 62), Flow::Row, -2);
+    element.Get<LayoutGroup>()->alignment = anchor::kTopLeft;
+    const auto caption = [](const Button& swatch, const char* text) -> Label& {
+        return ui::AddLabel(swatch.GetObject(), text, Centered(anchor::kBottom, {0, -10}, {kSwatch, 16}), 13, kFaint);
     };
     auto& pair = element.Add<UIColorItem>();
-    pair.m_LeftImage = AddSwatch(element, "Shade", {-kOffset, 9}, kSwatch);
+    pair.m_LeftImage = AddSwatch(element, "Shade", {}, kSwatch);
     pair.m_LeftButton = pair.m_LeftImage->GetObject().GetInParents<Button>();
-    pair.m_LeftText = caption("shade", -kOffset);
-    pair.m_RightImage = AddSwatch(element, "Light", {kOffset, 9}, kSwatch);
+    pair.m_LeftText = caption(*pair.m_LeftButton, "shade");
+    pair.m_RightImage = AddSwatch(element, "Light", {}, kSwatch);
     pair.m_RightButton = pair.m_RightImage->GetObject().GetInParents<Button>();
-    pair.m_RightText = caption("light", kOffset);
+    pair.m_RightText = caption(*pair.m_RightButton, "light");
     return pair;
 }
 
@@ -166,7 +173,7 @@ UIMaterialItem& AddMaterialRow(Object& panel) {
 
 void AddPanel(UICustomizationDemo& screen) {
     // It hangs from its top, so that the arrows stay under the finger while rows come and go.
-    const Anchoring place{anchor::kRight, anchor::kRight, anchor::kTopRight, {-kMargin, 250}, {kPanelWidth, 0}};
+    const Anchoring place{anchor::kRight, anchor::kRight, anchor::kTopRight, {-kMargin, 236}, {kPanelWidth, 0}};
     Object& panel = ui::AddPanel(screen.GetObject(), "Customization Panel", place);
     panel.Add<ui::PopIn>(0.85f);
     screen.m_CustomizationPanel = panel.Add<LayoutGroup>(Flow::Column, 10.0f, Vec2(0, 26));
