@@ -72,14 +72,14 @@ void Ads_Manager::LoadAllAds() {
 
 void Ads_Manager::OnMaxInitialized() {
     LogInfo("InitSuccess");
-    for (const auto& banner : banners) banner->InitializeMax();
+    for (const auto& banner : banners) banner->InitializeSmallBanner();
     if (!isAdmobAppOpen) InitializeAppOppen();
-    rectangle->Initialize();
-    interstitials->InitializeMax();
+    rectangle->InitializeMediumBanner();
+    interstitials->InitializeInterstitialAds();
     if (!isAdmobAppOpen) LoadAppOpen();
-    rectangle->Load();
+    rectangle->LoadMediumBanner();
     LoadInterstitial();
-    rewarded->Initialize();
+    rewarded->InitializeRewardedAds();
 }
 
 void Ads_Manager::OnAdmobInitialized(const std::vector<platform::AdapterStatus>& adapters) {
@@ -102,7 +102,7 @@ void Ads_Manager::MediationAdapterConsent(const std::string& adapterClassName) {
     isAdmobInitialized = true;
 
     LogInfo("QZ >> Admob:BannerLoading2");
-    for (const auto& banner : banners) banner->LoadAdmob();
+    for (const auto& banner : banners) banner->LoadAdmobSmallBanner();
     if (std::exchange(admobLoadTriggered, true)) return;
     if (isAdmobAppOpen) appOpen->LoadSlots();
     LoadAdmobInterstitial();

@@ -9,62 +9,62 @@
 namespace game {
 
 // clang-format off
-void Ads_Manager::ShowSmallBanner() { banners[0]->Show(); }
-void Ads_Manager::ShowSmallBanner2() { banners[1]->Show(); }
-void Ads_Manager::HideSmallBanner() { banners[0]->Hide(); }
-void Ads_Manager::HideSmallBanner2() { banners[1]->Hide(); }
-void Ads_Manager::HideAdmobSmallBanner() { banners[0]->HideAdmob(); }
-void Ads_Manager::HideAdmobSmallBanner2() { banners[1]->HideAdmob(); }
-void Ads_Manager::ResetBannerPos(AdViewPosition position) { banners[0]->ResetPosition(position); }
-void Ads_Manager::ResetBanner2Pos(AdViewPosition position) { banners[1]->ResetPosition(position); }
-void Ads_Manager::SetBannerPos(BannerPos pos) { banners[0]->SetAdmobPosition(pos); }
-void Ads_Manager::SetBanner2Pos(BannerPos pos) { banners[1]->SetAdmobPosition(pos); }
-bool Ads_Manager::IsMaxSmallBanner1Loaded() const { return banners[0]->IsMaxLoaded(); }
-bool Ads_Manager::IsMaxSmallBanner_2Loaded() const { return banners[1]->IsMaxLoaded(); }
-bool Ads_Manager::IsAdmobSmallBannerReady() const { return banners[0]->IsAdmobReady(); }
-bool Ads_Manager::IsAdmobSmallBanner2Ready() const { return banners[1]->IsAdmobReady(); }
-bool Ads_Manager::IsBannerAdAvailable() const { return banners[0]->HasAdmobView(); }
-bool Ads_Manager::IsBanner2AdAvailable() const { return banners[1]->HasAdmobView(); }
+void Ads_Manager::ShowSmallBanner() { banners[0]->ShowSmallBanner(); }
+void Ads_Manager::ShowSmallBanner2() { banners[1]->ShowSmallBanner(); }
+void Ads_Manager::HideSmallBanner() { banners[0]->HideSmallBanner(); }
+void Ads_Manager::HideSmallBanner2() { banners[1]->HideSmallBanner(); }
+void Ads_Manager::HideAdmobSmallBanner() { banners[0]->HideAdmobSmallBanner(); }
+void Ads_Manager::HideAdmobSmallBanner2() { banners[1]->HideAdmobSmallBanner(); }
+void Ads_Manager::ResetBannerPos(AdViewPosition position) { banners[0]->ResetBannerPos(position); }
+void Ads_Manager::ResetBanner2Pos(AdViewPosition position) { banners[1]->ResetBannerPos(position); }
+void Ads_Manager::SetBannerPos(BannerPos pos) { banners[0]->SetBannerPos(pos); }
+void Ads_Manager::SetBanner2Pos(BannerPos pos) { banners[1]->SetBannerPos(pos); }
+bool Ads_Manager::IsMaxSmallBanner1Loaded() const { return banners[0]->IsMaxSmallBannerLoaded(); }
+bool Ads_Manager::IsMaxSmallBanner_2Loaded() const { return banners[1]->IsMaxSmallBannerLoaded(); }
+bool Ads_Manager::IsAdmobSmallBannerReady() const { return banners[0]->IsAdmobSmallBannerReady(); }
+bool Ads_Manager::IsAdmobSmallBanner2Ready() const { return banners[1]->IsAdmobSmallBannerReady(); }
+bool Ads_Manager::IsBannerAdAvailable() const { return banners[0]->IsBannerAdAvailable(); }
+bool Ads_Manager::IsBanner2AdAvailable() const { return banners[1]->IsBannerAdAvailable(); }
 
-void Ads_Manager::ShowMediumBanner() { rectangle->Show(); }
-void Ads_Manager::HideMediumBanner() { rectangle->Hide(); }
-void Ads_Manager::ResetMediumBannerPos(AdViewPosition position) { rectangle->ResetPosition(position); }
+void Ads_Manager::ShowMediumBanner() { rectangle->ShowMediumBanner(); }
+void Ads_Manager::HideMediumBanner() { rectangle->HideMediumBanner(); }
+void Ads_Manager::ResetMediumBannerPos(AdViewPosition position) { rectangle->ResetMediumBannerPos(position); }
 
-void Ads_Manager::ShowInterstitial() { interstitials->Show(); }
-void Ads_Manager::ShowAdmobInterstitial() { interstitials->ShowAdmob(); }
-void Ads_Manager::LoadInterstitial() { interstitials->LoadMax(); }
-void Ads_Manager::LoadAdmobInterstitial() { interstitials->LoadAdmob(); }
-void Ads_Manager::LoadInterAd(const std::string& ID) { interstitials->RequestAdmob(ID); }
-void Ads_Manager::DestroyInterstitialAd() { interstitials->DestroyAdmob(); }
-bool Ads_Manager::IsInterstitialAdReady() const { return interstitials->IsAdmobReady(); }
+void Ads_Manager::ShowInterstitial() { interstitials->ShowInterstitial(); }
+void Ads_Manager::ShowAdmobInterstitial() { interstitials->ShowAdmobInterstitial(); }
+void Ads_Manager::LoadInterstitial() { interstitials->LoadInterstitial(); }
+void Ads_Manager::LoadAdmobInterstitial() { interstitials->LoadAdmobInterstitial(); }
+void Ads_Manager::LoadInterAd(const std::string& ID) { interstitials->LoadInterAd(ID); }
+void Ads_Manager::DestroyInterstitialAd() { interstitials->DestroyInterstitialAd(); }
+bool Ads_Manager::IsInterstitialAdReady() const { return interstitials->IsInterstitialAdReady(); }
 
-void Ads_Manager::ShowRewardedVideo(RewardUserDelegate _delegate) { rewarded->Show(std::move(_delegate)); }
-bool Ads_Manager::ShowRewardedVideo() { return rewarded->Show(nullptr); }
-void Ads_Manager::LoadRewardedVideo() { rewarded->Load(); }
+void Ads_Manager::ShowRewardedVideo(RewardUserDelegate _delegate) { rewarded->ShowRewardedVideo(std::move(_delegate)); }
+bool Ads_Manager::ShowRewardedVideo() { return rewarded->ShowRewardedVideo(nullptr); }
+void Ads_Manager::LoadRewardedVideo() { rewarded->LoadRewardedVideo(); }
 
-void Ads_Manager::ShowAdmobAppOpenAd() { appOpen->slots[0]->Show(); }
-void Ads_Manager::ShowAdmobAppOpenAd2() { appOpen->slots[1]->Show(); }
-void Ads_Manager::ShowAdmobAppOpenAd3() { appOpen->slots[2]->Show(); }
-void Ads_Manager::LoadAdmobAppOpenAd() { appOpen->slots[0]->Load(); }
-void Ads_Manager::LoadAdmobAppOpenAd2() { appOpen->slots[1]->Load(); }
-void Ads_Manager::LoadAdmobAppOpenAd3() { appOpen->slots[2]->Load(); }
-void Ads_Manager::LoadAdmobOpenAd(const std::string& ID) { appOpen->slots[0]->Request(ID); }
-void Ads_Manager::LoadAdmobOpenAd2(const std::string& ID) { appOpen->slots[1]->Request(ID); }
-void Ads_Manager::LoadAdmobOpenAd3(const std::string& ID) { appOpen->slots[2]->Request(ID); }
-void Ads_Manager::DestroyAppOpenAd() { appOpen->slots[0]->DestroyAd(); }
-void Ads_Manager::DestroyAppOpenAd2() { appOpen->slots[1]->DestroyAd(); }
-void Ads_Manager::DestroyAppOpenAd3() { appOpen->slots[2]->DestroyAd(); }
-bool Ads_Manager::IsAppOpenAdAvailable() const { return appOpen->slots[0]->IsAvailable(); }
-bool Ads_Manager::IsAppOpenAdAvailable2() const { return appOpen->slots[1]->IsAvailable(); }
-bool Ads_Manager::IsAppOpenAdAvailable3() const { return appOpen->slots[2]->IsAvailable(); }
+void Ads_Manager::ShowAdmobAppOpenAd() { appOpen->slots[0]->ShowAdmobAppOpenAd(); }
+void Ads_Manager::ShowAdmobAppOpenAd2() { appOpen->slots[1]->ShowAdmobAppOpenAd(); }
+void Ads_Manager::ShowAdmobAppOpenAd3() { appOpen->slots[2]->ShowAdmobAppOpenAd(); }
+void Ads_Manager::LoadAdmobAppOpenAd() { appOpen->slots[0]->LoadAdmobAppOpenAd(); }
+void Ads_Manager::LoadAdmobAppOpenAd2() { appOpen->slots[1]->LoadAdmobAppOpenAd(); }
+void Ads_Manager::LoadAdmobAppOpenAd3() { appOpen->slots[2]->LoadAdmobAppOpenAd(); }
+void Ads_Manager::LoadAdmobOpenAd(const std::string& ID) { appOpen->slots[0]->LoadAdmobOpenAd(ID); }
+void Ads_Manager::LoadAdmobOpenAd2(const std::string& ID) { appOpen->slots[1]->LoadAdmobOpenAd(ID); }
+void Ads_Manager::LoadAdmobOpenAd3(const std::string& ID) { appOpen->slots[2]->LoadAdmobOpenAd(ID); }
+void Ads_Manager::DestroyAppOpenAd() { appOpen->slots[0]->DestroyAppOpenAd(); }
+void Ads_Manager::DestroyAppOpenAd2() { appOpen->slots[1]->DestroyAppOpenAd(); }
+void Ads_Manager::DestroyAppOpenAd3() { appOpen->slots[2]->DestroyAppOpenAd(); }
+bool Ads_Manager::IsAppOpenAdAvailable() const { return appOpen->slots[0]->IsAppOpenAdAvailable(); }
+bool Ads_Manager::IsAppOpenAdAvailable2() const { return appOpen->slots[1]->IsAppOpenAdAvailable(); }
+bool Ads_Manager::IsAppOpenAdAvailable3() const { return appOpen->slots[2]->IsAppOpenAdAvailable(); }
 
-void Ads_Manager::ShowAppOpenWithCount() { appOpen->ShowAtFirstOpen(); }
-void Ads_Manager::ShowAppOpenWithCountForInter() { appOpen->ShowAfterInterstitial(); }
-void Ads_Manager::InitializeAppOppen() { appOpen->InitializeMax(); }
-void Ads_Manager::LoadAppOpen() { appOpen->LoadMax(); }
-void Ads_Manager::ShowAppOpen() { appOpen->ShowMax(); }
-bool Ads_Manager::isDealayCompleteForAppOpenAds() { return appOpen->PassGap(); }
-void Ads_Manager::setTime1ForAds() { appOpen->StartGap(); }
+void Ads_Manager::ShowAppOpenWithCount() { appOpen->ShowAppOpenWithCount(); }
+void Ads_Manager::ShowAppOpenWithCountForInter() { appOpen->ShowAppOpenWithCountForInter(); }
+void Ads_Manager::InitializeAppOppen() { appOpen->InitializeAppOppen(); }
+void Ads_Manager::LoadAppOpen() { appOpen->LoadAppOpen(); }
+void Ads_Manager::ShowAppOpen() { appOpen->ShowAppOpen(); }
+bool Ads_Manager::isDealayCompleteForAppOpenAds() { return appOpen->isDealayCompleteForAppOpenAds(); }
+void Ads_Manager::setTime1ForAds() { appOpen->setTime1ForAds(); }
 // clang-format on
 
 }  // namespace game

@@ -25,25 +25,26 @@ public:
     /// All slots keep for as long as the one that loaded last.
     bool HaveSlotsExpired() const { return Time().realNow >= appOpenExpireTime; }
 
-    void ShowAtFirstOpen();
-    void ShowAfterInterstitial();
+    void ShowAppOpenWithCount();
+    void ShowAppOpenWithCountForInter();
     void ShowAfterRewarded();
     void OnReturnToApp();
     /// True, and a new gap starts, if the last one is over.
-    bool PassGap();
-    void StartGap() { TimeForAppOpenAds = Time().realNow; }
+    bool isDealayCompleteForAppOpenAds();
+    void setTime1ForAds() { TimeForAppOpenAds = Time().realNow; }
 
-    void InitializeMax();
-    void LoadMax();
-    void ShowMax();
+    void InitializeAppOppen();
+    void LoadAppOpen();
+    void ShowAppOpen();
 
 private:
     /// True once a launch.
     bool TakeFirstOpen();
     void ShowInARow(std::int64_t percent, std::int64_t count);
-    void ShowSecond() { slots[1]->Show(); }
-    void ShowThird() { slots[2]->Show(); }
+    void ShowAdmobAppOpenAd2() { slots[1]->ShowAdmobAppOpenAd(); }
+    void ShowAdmobAppOpenAd3() { slots[2]->ShowAdmobAppOpenAd(); }
     void OnAppOpenLoadedEvent(const std::string& unit);
+    void OnAppOpenClickedEvent(const std::string& unit);
     void OnAppOpenDismissedEvent(const std::string& unit);
 
     bool firstOpen = true;

@@ -5,30 +5,30 @@
 
 namespace game {
 
-bool AppOpenSlot::IsAvailable() const {
-    return ad && ad->CanShow() && !AppOpen().HaveSlotsExpired();
+bool AppOpenSlot::IsAppOpenAdAvailable() const {
+    return appOpenAd && appOpenAd->CanShow() && !AppOpen().HaveSlotsExpired();
 }
 
-void AppOpenSlot::Show() {
+void AppOpenSlot::ShowAdmobAppOpenAd() {
     if (!Switches().IfUseAppOpen || !IsAdmobInitialized() || !IsOnline()) return;
     LogInfo("QZ >> Admob: AppOpen Ad:ShowCall");
-    if (!IsAvailable()) {
+    if (!IsAppOpenAdAvailable()) {
         LogInfo("QZ >> Admob: AppOpen Ad: No Ad Loaded");
-        return Load();
+        return LoadAdmobAppOpenAd();
     }
     LogInfo("QZ >> Admob: AppOpen Ad:WillDisplay");
     SendDesignEvent("appOpen_shown_admob_dw");
-    ad->Show();
+    appOpenAd->Show();
 }
 
-void AppOpenSlot::Load() {
-    if (!IsAdmobInitialized() || IsAvailable() || !Switches().IfUseAppOpen || !IsOnline()) return;
+void AppOpenSlot::LoadAdmobAppOpenAd() {
+    if (!IsAdmobInitialized() || IsAppOpenAdAvailable() || !Switches().IfUseAppOpen || !IsOnline()) return;
     LogInfo("QZ >> Admob: AppOpen{} Ad : LoadRequest", suffix);
-    Request(unit);
+    LoadAdmobOpenAd(unit);
 }
 
-void AppOpenSlot::Request(const std::string& adUnit) {
-    DestroyAd();
+void AppOpenSlot::LoadAdmobOpenAd(const std::string& adUnit) {
+    DestroyAppOpenAd();
     AdMob().Load(AdFormat::AppOpen, adUnit, {this, std::bind_front(&AppOpenSlot::OnLoaded, this, adUnit)});
 }
 
@@ -38,21 +38,21 @@ void AppOpenSlot::OnLoaded(const std::string& adUnit, std::shared_ptr<platform::
         return LogInfo("QZ >> Admob: AppOpen{} Ad : failed to load {}{}", suffix,
                        error.empty() ? ": " : "with error: ", error);
     LogInfo("QZ >> Admob: AppOpen{} Ad : loaded. Please background the app and return.", suffix);
-    ad = std::move(loaded);
-    ad->onOpened = Logs(fmt::format("QZ >> Admob: AppOpen{} Ad : opened : ", suffix));
-    ad->onClosed = {this, &AppOpenSlot::OnClosed};
-    ad->onImpression = Logs(fmt::format("QZ >> Admob: App open{} ad recorded an impression : ", suffix));
-    ad->onClicked = Logs(fmt::format("QZ >> Admob: App open{} ad recorded a click : ", suffix));
-    ad->onShowFailed = {this, &AppOpenSlot::OnShowFailed};
-    ReportPayments(*this, *ad, "App open", adUnit, "AppOpen");
+    appOpenAd = std::move(loaded);
+    appOpenAd->onOpened = Logs(fmt::format("QZ >> Admob: AppOpen{} Ad : opened : ", suffix));
+    appOpenAd->onClosed = {this, &AppOpenSlot::OnClosed};
+    appOpenAd->onImpression = Logs(fmt::format("QZ >> Admob: App open{} ad recorded an impression : ", suffix));
+    appOpenAd->onClicked = Logs(fmt::format("QZ >> Admob: App open{} ad recorded a click : ", suffix));
+    appOpenAd->onShowFailed = {this, &AppOpenSlot::OnShowFailed};
+    ReportPayments(*this, *appOpenAd, "App open", adUnit, "AppOpen");
     AppOpen().OnSlotLoaded(*this);
 }
 
 void AppOpenSlot::OnClosed() {
     LogInfo("QZ >> Admob: AppOpen{} Ad : closed : ", suffix);
     SkipNextAppOpen();
-    DestroyAd();
-    Load();
+    DestroyAppOpenAd();
+    LoadAdmobAppOpenAd();
 }
 
 void AppOpenSlot::OnShowFailed(const std::string& error) {

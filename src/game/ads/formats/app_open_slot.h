@@ -13,13 +13,13 @@ public:
     AppOpenSlot(Ads_Manager& manager, std::string suffix, std::string unit)
         : AdFormatPart(manager), suffix(std::move(suffix)), unit(std::move(unit)) {}
 
-    bool IsAvailable() const;
+    bool IsAppOpenAdAvailable() const;
     /// Loads one instead when none is available.
-    void Show();
+    void ShowAdmobAppOpenAd();
     /// Unless one is available, or none may be had.
-    void Load();
-    void Request(const std::string& adUnit);
-    void DestroyAd() { ad = nullptr; }
+    void LoadAdmobAppOpenAd();
+    void LoadAdmobOpenAd(const std::string& adUnit);
+    void DestroyAppOpenAd() { appOpenAd = nullptr; }
 
 private:
     void OnLoaded(const std::string& adUnit, std::shared_ptr<platform::AdMobFullScreenAd> loaded,
@@ -29,7 +29,7 @@ private:
 
     std::string suffix;
     std::string unit;
-    std::shared_ptr<platform::AdMobFullScreenAd> ad;
+    std::shared_ptr<platform::AdMobFullScreenAd> appOpenAd;
 };
 
 }  // namespace game

@@ -23,13 +23,13 @@ constexpr AdMobPosition kAdmobPositions[] = {AdMobPosition::Top,        AdMobPos
 BannerSlot::BannerSlot(Ads_Manager& manager, int index, Setup setup)
     : AdFormatPart(manager), index(index), suffix(index == 0 ? "" : "2"), setup(std::move(setup)) {}
 
-void BannerSlot::InitializeMax() {
+void BannerSlot::InitializeSmallBanner() {
     platform::MaxEvents& events = FreshEvents(AdFormat::Banner);
-    events.loaded.Listen(this, &BannerSlot::OnMaxLoaded);
-    events.loadFailed.Listen(this, &BannerSlot::OnMaxFailed);
-    events.clicked.Listen(this, &BannerSlot::OnMaxClicked);
-    events.revenuePaid.Listen(this, &BannerSlot::OnMaxPaid);
-    LoadMax(setup.maxPosition);
+    events.loaded.Listen(this, &BannerSlot::OnBannerAdLoadedEvent);
+    events.loadFailed.Listen(this, &BannerSlot::OnBannerAdFailedEvent);
+    events.clicked.Listen(this, &BannerSlot::OnBannerAdClickedEvent);
+    events.revenuePaid.Listen(this, &BannerSlot::OnAdRevenuePaidEventBanner);
+    LoadSmallBanner(setup.maxPosition);
 }
 
 // A unit that both slots name is the first one's.
@@ -37,7 +37,7 @@ bool BannerSlot::IsMine(const std::string& unit) const {
     return unit == setup.maxUnit && (index == 0 || unit != manager->LovinBanner);
 }
 
-void BannerSlot::LoadMax(platform::AdViewPosition position) {
+void BannerSlot::LoadSmallBanner(platform::AdViewPosition position) {
     if (!Switches().IfUseSmallBanner) return;
     LogInfo("Initialized Banner{}", suffix);
     Max().CreateView(AdFormat::Banner, setup.maxUnit, position);
@@ -50,155 +50,157 @@ void BannerSlot::DestroyMax() {
     Max().DestroyView(setup.maxUnit);
 }
 
-void BannerSlot::Show() {
-    wantVisible = true;
-    if (!Switches().IfUseSmallBanner || !IsOnline() || !maxReady) return;
+void BannerSlot::ShowSmallBanner() {
+    wantBannerVisible = true;
+    if (!Switches().IfUseSmallBanner || !IsOnline() || !maxBannerReady) return;
     Max().ShowView(setup.maxUnit);
     LogInfo("Show Banner{}", suffix);
-    maxEverShown = true;
+    maxBannerEverShown = true;
 }
 
-void BannerSlot::Hide() {
-    wantVisible = false;
+void BannerSlot::HideSmallBanner() {
+    wantBannerVisible = false;
     Max().HideView(setup.maxUnit);
     LogInfo("Hide Banner{}", suffix);
 }
 
-void BannerSlot::ResetPosition(platform::AdViewPosition position) {
+void BannerSlot::ResetBannerPos(platform::AdViewPosition position) {
     DestroyMax();
-    LoadMax(position);
+    LoadSmallBanner(position);
     LogInfo("Show Banner{} on New Position", suffix);
 }
 
-void BannerSlot::OnMaxLoaded(const std::string& unit) {
+void BannerSlot::OnBannerAdLoadedEvent(const std::string& unit) {
     if (!IsMine(unit)) return;
     LogInfo("MaxBanner{} ad loaded", index + 1);
-    shouldShowAdmob = false;
-    maxReady = true;
-    retryAttempt = 0;
-    HideAdmob();
-    Show();
+    shouldShowAdmobBanner = false;
+    maxBannerReady = true;
+    bannerRetryAttempt = 0;
+    HideAdmobSmallBanner();
+    ShowSmallBanner();
     SendDesignEvent(At(kShownEvents, index));
 }
 
-void BannerSlot::OnMaxFailed(const std::string& unit, const std::string& error) {
+void BannerSlot::OnBannerAdFailedEvent(const std::string& unit, const std::string& error) {
     if (!IsMine(unit)) return;
     LogInfo("MaxBanner{} ad failed to load with error code: {}", index + 1, error);
-    maxReady = false;
-    ++retryAttempt;
-    if (!maxEverShown || retryAttempt >= MaxFailsBeforeFallback) shouldShowAdmob = true;
-    if (shouldShowAdmob) {
-        LoadAdmob();
-        ShowAdmob();
+    maxBannerReady = false;
+    ++bannerRetryAttempt;
+    if (!maxBannerEverShown || bannerRetryAttempt >= MaxFailsBeforeFallback) shouldShowAdmobBanner = true;
+    if (shouldShowAdmobBanner) {
+        LoadAdmobSmallBanner();
+        ShowAdmobSmallBanner();
     }
-    CancelCall(&BannerSlot::ForceRetryMax);
-    CallAfter(RetryDelay(retryAttempt), &BannerSlot::ForceRetryMax);
+    CancelCall(&BannerSlot::ForceRetryMaxBanner);
+    CallAfter(RetryDelay(bannerRetryAttempt), &BannerSlot::ForceRetryMaxBanner);
 }
 
-void BannerSlot::OnMaxClicked(const std::string& unit) {
+void BannerSlot::OnBannerAdClickedEvent(const std::string& unit) {
     if (!IsMine(unit)) return;
     LogInfo("Banner ad clicked");
     SkipNextAppOpen();
 }
 
-void BannerSlot::OnMaxPaid(const std::string& unit, const platform::MaxImpression& impression) {
+void BannerSlot::OnAdRevenuePaidEventBanner(const std::string& unit, const platform::MaxImpression& impression) {
     if (IsMine(unit)) OnAdRevenuePaidEvent(AdFormat::Banner, unit, impression);
 }
 
-void BannerSlot::ForceRetryMax() {
+void BannerSlot::ForceRetryMaxBanner() {
     if (!Switches().IfUseSmallBanner) return;
     LogInfo("Force retry MAX Banner{}...", index + 1);
     DestroyMax();
-    LoadMax(setup.maxPosition);
-    if (!wantVisible) Max().HideView(setup.maxUnit);
+    LoadSmallBanner(setup.maxPosition);
+    if (!wantBannerVisible) Max().HideView(setup.maxUnit);
 }
 
 void BannerSlot::Restore() {
-    if (!wantVisible) {
+    if (!wantBannerVisible) {
         Max().HideView(setup.maxUnit);
-        if (admobView) admobView->Hide();
-    } else if (maxReady) {
+        if (banner) banner->Hide();
+    } else if (maxBannerReady) {
         LogInfo("Restore Banner{} via MAX", index + 1);
         Max().ShowView(setup.maxUnit);
-    } else if (IsAdmobReady()) {
+    } else if (IsAdmobSmallBannerReady()) {
         LogInfo("Restore Banner{} via AdMob", index + 1);
-        admobView->Show();
-        admobView->SetPosition(admobPosition);
+        banner->Show();
+        banner->SetPosition(AdmobBannerPos);
     } else {
         LogInfo("Reload Banner{}", index + 1);
-        LoadMax(setup.maxPosition);
-        LoadAdmob();
+        LoadSmallBanner(setup.maxPosition);
+        LoadAdmobSmallBanner();
     }
 }
 
 // The stand-in
 
-void BannerSlot::SetAdmobPosition(BannerPos pos) {
-    if (static_cast<std::size_t>(pos) < std::size(kAdmobPositions)) admobPosition = At(kAdmobPositions, pos);
+void BannerSlot::SetBannerPos(BannerPos pos) {
+    if (static_cast<std::size_t>(pos) < std::size(kAdmobPositions)) AdmobBannerPos = At(kAdmobPositions, pos);
 }
 
-void BannerSlot::LoadAdmob() {
-    if (!IsAdmobInitialized() || IsAdmobReady() || admobStatus == AdLoadingStatus::Loading ||
+void BannerSlot::LoadAdmobSmallBanner() {
+    if (!IsAdmobInitialized() || IsAdmobSmallBannerReady() || smallBannerStatus == AdLoadingStatus::Loading ||
         !Switches().IfUseSmallBanner)
         return LogAdmob(": No Request Generated");
     if (!IsOnline()) return;
     LogAdmob(":LoadRequest");
-    admobStatus = AdLoadingStatus::Loading;
-    RequestAdmob();
+    smallBannerStatus = AdLoadingStatus::Loading;
+    LoadAdmobBannerAd(setup.admobUnit);
 }
 
-void BannerSlot::RequestAdmob() {
-    if (admobView) {
-        LogAdmob(" : Destroyed");
-        admobStatus = AdLoadingStatus::NotLoaded;
-    }
-    admobView = AdMob().CreateBanner(setup.admobUnit, At(kAdmobSizes, setup.admobSize), admobPosition);
-    admobView->onLoaded = {this, &BannerSlot::OnAdmobLoaded};
-    admobView->onLoadFailed = {this, &BannerSlot::OnAdmobFailed};
-    admobView->onImpression = {this, [](BannerSlot& self) {
-                                   self.LogAdmob(":Displayed");
-                                   self.LogAdmob(":Displayed recorded an impression");
-                               }};
-    admobView->onClicked = Logs(AdmobLine(" : Click."));
-    admobView->onOpened = Logs(AdmobLine(" : Opening."));
-    admobView->onClosed = Logs(AdmobLine(" : Closed."));
-    ReportPayments(*this, *admobView, fmt::format("Banner{}", suffix), setup.admobUnit, "Banner");
-    admobView->Load();
+void BannerSlot::DestroyBannerAd() {
+    if (std::exchange(banner, nullptr)) LogAdmob(" : Destroyed");
+    smallBannerStatus = AdLoadingStatus::NotLoaded;
 }
 
-void BannerSlot::ShowAdmob() {
-    if (maxReady || !Switches().IfUseSmallBanner || !IsAdmobInitialized() || !IsOnline()) return;
+void BannerSlot::LoadAdmobBannerAd(const std::string& ID) {
+    if (banner) DestroyBannerAd();
+    banner = AdMob().CreateBanner(ID, At(kAdmobSizes, setup.admobSize), AdmobBannerPos);
+    banner->onLoaded = {this, &BannerSlot::OnAdmobLoaded};
+    banner->onLoadFailed = {this, &BannerSlot::OnAdmobFailed};
+    banner->onImpression = {this, [](BannerSlot& self) {
+                                self.LogAdmob(":Displayed");
+                                self.LogAdmob(":Displayed recorded an impression");
+                            }};
+    banner->onClicked = Logs(AdmobLine(" : Click."));
+    banner->onOpened = Logs(AdmobLine(" : Opening."));
+    banner->onClosed = Logs(AdmobLine(" : Closed."));
+    ReportPayments(*this, *banner, fmt::format("Banner{}", suffix), ID, "Banner");
+    banner->Load();
+}
+
+void BannerSlot::ShowAdmobSmallBanner() {
+    if (maxBannerReady || !Switches().IfUseSmallBanner || !IsAdmobInitialized() || !IsOnline()) return;
     LogAdmob(":ShowCall");
-    if (!admobView) {
+    if (!banner) {
         LogAdmob(": No Ad Loaded");
-        return LoadAdmob();
+        return LoadAdmobSmallBanner();
     }
     LogAdmob(":Hide Previous");
-    admobView->Hide();
+    banner->Hide();
     LogAdmob(":WillDisplay");
-    admobView->Show();
-    admobView->SetPosition(admobPosition);
+    banner->Show();
+    banner->SetPosition(AdmobBannerPos);
 }
 
-void BannerSlot::HideAdmob() {
-    if (!admobView) return;
+void BannerSlot::HideAdmobSmallBanner() {
+    if (!banner) return;
     LogAdmob(":Hide");
-    admobView->Hide();
+    banner->Hide();
 }
 
 void BannerSlot::OnAdmobLoaded() {
     LogAdmob(":Loaded.");
-    admobStatus = AdLoadingStatus::Loaded;
-    if (shouldShowAdmob && !maxReady) {
-        admobView->Show();
+    smallBannerStatus = AdLoadingStatus::Loaded;
+    if (shouldShowAdmobBanner && !maxBannerReady) {
+        banner->Show();
     } else {
-        admobView->Hide();
+        banner->Hide();
     }
 }
 
 void BannerSlot::OnAdmobFailed(const std::string& error) {
     LogAdmob(":NoInventory :: " + error);
-    admobStatus = AdLoadingStatus::NoInventory;
+    smallBannerStatus = AdLoadingStatus::NoInventory;
 }
 
 std::string BannerSlot::AdmobLine(std::string_view step) const {

@@ -23,34 +23,35 @@ public:
     /// `index` is 0 or 1.
     BannerSlot(Ads_Manager& manager, int index, Setup setup);
 
-    void InitializeMax();
-    void Show();
+    void InitializeSmallBanner();
+    void ShowSmallBanner();
     /// Leaves a stand-in where it is.
-    void Hide();
-    void ResetPosition(platform::AdViewPosition position);
-    bool IsMaxLoaded() const { return maxReady; }
+    void HideSmallBanner();
+    void ResetBannerPos(platform::AdViewPosition position);
+    bool IsMaxSmallBannerLoaded() const { return maxBannerReady; }
 
-    void LoadAdmob();
-    void HideAdmob();
-    void SetAdmobPosition(BannerPos pos);
-    bool HasAdmobView() const { return admobView != nullptr; }
-    bool IsAdmobReady() const { return admobView && admobStatus == AdLoadingStatus::Loaded; }
+    void LoadAdmobSmallBanner();
+    void HideAdmobSmallBanner();
+    void SetBannerPos(BannerPos pos);
+    bool IsBannerAdAvailable() const { return banner != nullptr; }
+    bool IsAdmobSmallBannerReady() const { return banner && smallBannerStatus == AdLoadingStatus::Loaded; }
 
     /// Puts back whichever banner there is after the app was away, or asks for new ones.
     void Restore();
 
 private:
     bool IsMine(const std::string& unit) const;
-    void LoadMax(platform::AdViewPosition position);
+    void LoadSmallBanner(platform::AdViewPosition position);
     void DestroyMax();
-    void OnMaxLoaded(const std::string& unit);
-    void OnMaxFailed(const std::string& unit, const std::string& error);
-    void OnMaxClicked(const std::string& unit);
-    void OnMaxPaid(const std::string& unit, const platform::MaxImpression& impression);
-    void ForceRetryMax();
+    void OnBannerAdLoadedEvent(const std::string& unit);
+    void OnBannerAdFailedEvent(const std::string& unit, const std::string& error);
+    void OnBannerAdClickedEvent(const std::string& unit);
+    void OnAdRevenuePaidEventBanner(const std::string& unit, const platform::MaxImpression& impression);
+    void ForceRetryMaxBanner();
 
-    void RequestAdmob();
-    void ShowAdmob();
+    void LoadAdmobBannerAd(const std::string& ID);
+    void DestroyBannerAd();
+    void ShowAdmobSmallBanner();
     void OnAdmobLoaded();
     void OnAdmobFailed(const std::string& error);
     std::string AdmobLine(std::string_view step) const;
@@ -59,16 +60,16 @@ private:
     int index;
     std::string_view suffix;  ///< what tells the second slot's lines in the log from the first's
     Setup setup;
-    bool wantVisible = true;
+    bool wantBannerVisible = true;
 
-    bool maxReady = false;
-    bool maxEverShown = false;
-    int retryAttempt = 0;
+    bool maxBannerReady = false;
+    bool maxBannerEverShown = false;
+    int bannerRetryAttempt = 0;
 
-    bool shouldShowAdmob = false;
-    std::shared_ptr<platform::AdMobBanner> admobView;
-    platform::AdMobPosition admobPosition = platform::AdMobPosition::Top;
-    AdLoadingStatus admobStatus = AdLoadingStatus::NotLoaded;
+    bool shouldShowAdmobBanner = false;
+    std::shared_ptr<platform::AdMobBanner> banner;  ///< AdMob's stand-in
+    platform::AdMobPosition AdmobBannerPos = platform::AdMobPosition::Top;
+    AdLoadingStatus smallBannerStatus = AdLoadingStatus::NotLoaded;
 };
 
 }  // namespace game

@@ -11,36 +11,36 @@ constexpr std::string_view kNoAdmobPreference = "Hack";
 
 }  // namespace
 
-void Interstitials::InitializeMax() {
+void Interstitials::InitializeInterstitialAds() {
     platform::MaxEvents& events = FreshEvents(AdFormat::Interstitial);
     events.loaded.Listen(this, &Interstitials::OnInterstitialLoadedEvent);
     events.loadFailed.Listen(this, &Interstitials::OnInterstitialFailedEvent);
     events.displayFailed.Listen(this, &Interstitials::InterstitialFailedToDisplayEvent);
-    events.clicked.Listen(this, [](const std::string& /*unit*/) { LogInfo("Interstitial Ad is Clicked"); });
+    events.clicked.Listen(this, &Interstitials::OnInterstitialAdClickedEvent);
     events.hidden.Listen(this, &Interstitials::OnInterstitialDismissedEvent);
     events.revenuePaid.Listen(this, std::bind_front(OnAdRevenuePaidEvent, AdFormat::Interstitial));
 }
 
-void Interstitials::LoadMax() {
+void Interstitials::LoadInterstitial() {
     if (!IsOnline()) return;
     LogInfo("Load Inters AppLovin");
     Max().Load(AdFormat::Interstitial, manager->LovinInterstitial);
 }
 
-void Interstitials::Show() {
+void Interstitials::ShowInterstitial() {
     if (!Switches().IfUseInetstitial || !IsOnline()) return;
     LogInfo("Inters AppLovin Show Call");
     if (Max().IsReady(manager->LovinInterstitial)) {
         LogInfo("Inters AppLovin Will Display");
         return Max().Show(AdFormat::Interstitial, manager->LovinInterstitial);
     }
-    if (IsAdmobReady()) {
-        ShowAdmob();
+    if (IsInterstitialAdReady()) {
+        ShowAdmobInterstitial();
     } else {
-        LoadAdmob();
+        LoadAdmobInterstitial();
     }
     LogInfo("Inters AppLovin Not Loaded");
-    LoadMax();
+    LoadInterstitial();
 }
 
 void Interstitials::OnInterstitialLoadedEvent(const std::string& /*unit*/) {
@@ -50,56 +50,61 @@ void Interstitials::OnInterstitialLoadedEvent(const std::string& /*unit*/) {
 
 void Interstitials::OnInterstitialFailedEvent(const std::string& /*unit*/, const std::string& error) {
     LogInfo("Interstitial failed to load with error code: {}", error);
-    CallAfter(RetryDelay(++interstitialRetryAttempt), &Interstitials::LoadMax);
+    CallAfter(RetryDelay(++interstitialRetryAttempt), &Interstitials::LoadInterstitial);
 }
 
 void Interstitials::InterstitialFailedToDisplayEvent(const std::string& /*unit*/, const std::string& error) {
     LogInfo("Interstitial failed to display with error code: {}", error);
-    LoadMax();
+    LoadInterstitial();
+}
+
+void Interstitials::OnInterstitialAdClickedEvent(const std::string& /*unit*/) {
+    LogInfo("Interstitial Ad is Clicked");
 }
 
 void Interstitials::OnInterstitialDismissedEvent(const std::string& /*unit*/) {
     SendDesignEvent("interstitial_shown_max_dw");
     LogInfo("Interstitial dismissed");
     ResumePlay();
-    LoadMax();
+    LoadInterstitial();
     SkipNextAppOpen();
-    AppOpen().ShowAfterInterstitial();
+    AppOpen().ShowAppOpenWithCountForInter();
     ++AppOpen().currentOccurrance;
 }
 
 // AdMob's
 
-void Interstitials::LoadAdmob() {
-    if (!IsAdmobInitialized() || IsAdmobReady() || iAdStatus == AdLoadingStatus::Loading || !IsOnline()) return;
+void Interstitials::LoadAdmobInterstitial() {
+    if (!IsAdmobInitialized() || IsInterstitialAdReady() || iAdStatus == AdLoadingStatus::Loading || !IsOnline())
+        return;
     LogInfo("QZ >> Admob: inter ad :LoadRequest");
     iAdStatus = AdLoadingStatus::Loading;
-    RequestAdmob(manager->ADMOB_ID.ADMOB_INTERTITIAL_AD_ID);
+    LoadInterAd(manager->ADMOB_ID.ADMOB_INTERTITIAL_AD_ID);
 }
 
-void Interstitials::RequestAdmob(const std::string& unit) {
-    DestroyAdmob();
+void Interstitials::LoadInterAd(const std::string& unit) {
+    DestroyInterstitialAd();
     AdMob().Load(AdFormat::Interstitial, unit, {this, std::bind_front(&Interstitials::OnAdmobLoaded, this, unit)});
 }
 
-void Interstitials::ShowAdmob() {
+void Interstitials::ShowAdmobInterstitial() {
     const bool barred = Service<platform::Preferences>().GetInt(kNoAdmobPreference) == 1;
     if (barred || !Switches().IfUseInetstitial || !IsAdmobInitialized()) return;
     LogInfo("QZ >> Admob:iad:ShowCall{}", IsOnline() ? "" : ":Offline");
-    if (IsAdmobReady()) {
+    if (IsInterstitialAdReady()) {
         LogInfo("QZ >> Admob:iad:WillDisplay");
         SendDesignEvent("interstitial_shown_admob_dw");
         interstitialAd->Show();
     } else {
-        Show();
+        ShowInterstitial();
         LogInfo("QZ >> Admob:Interstitial Ad No Inventory.");
     }
 }
 
-void Interstitials::DestroyAdmob() {
+void Interstitials::DestroyInterstitialAd() {
     if (!interstitialAd) return;
     LogInfo("QZ >> Admob:Interstitial Ad Destroyed.");
-    AppOpen().ShowAfterInterstitial();
+    AppOpen().ShowAppOpenWithCountForInter();
     interstitialAd = nullptr;
 }
 
@@ -134,7 +139,7 @@ void Interstitials::OnAdmobClicked() {
 
 void Interstitials::OnAdmobClosed() {
     iAdStatus = AdLoadingStatus::NotLoaded;
-    LoadAdmob();
+    LoadAdmobInterstitial();
     LogInfo("QZ >> Admob: Interstitial Ad closed.");
     SkipNextAppOpen();
 }

@@ -11,23 +11,24 @@ class Interstitials final : public AdFormatPart {
 public:
     explicit Interstitials(Ads_Manager& manager) : AdFormatPart(manager) {}
 
-    void InitializeMax();
-    void LoadMax();
+    void InitializeInterstitialAds();
+    void LoadInterstitial();
     /// MAX's if it is ready, else AdMob's.
-    void Show();
+    void ShowInterstitial();
 
-    void LoadAdmob();
-    void RequestAdmob(const std::string& unit);
+    void LoadAdmobInterstitial();
+    void LoadInterAd(const std::string& unit);
     /// AdMob's if it is ready, else MAX's.
-    void ShowAdmob();
+    void ShowAdmobInterstitial();
     /// Has the app-open ads that follow an interstitial shown.
-    void DestroyAdmob();
-    bool IsAdmobReady() const { return interstitialAd && interstitialAd->CanShow(); }
+    void DestroyInterstitialAd();
+    bool IsInterstitialAdReady() const { return interstitialAd && interstitialAd->CanShow(); }
 
 private:
     void OnInterstitialLoadedEvent(const std::string& unit);
     void OnInterstitialFailedEvent(const std::string& unit, const std::string& error);
     void InterstitialFailedToDisplayEvent(const std::string& unit, const std::string& error);
+    void OnInterstitialAdClickedEvent(const std::string& unit);
     void OnInterstitialDismissedEvent(const std::string& unit);
 
     void OnAdmobLoaded(const std::string& unit, std::shared_ptr<platform::AdMobFullScreenAd> ad,

@@ -4,7 +4,7 @@
 
 namespace game {
 
-void MediumRectangle::Initialize() {
+void MediumRectangle::InitializeMediumBanner() {
     platform::MaxEvents& events = FreshEvents(AdFormat::MediumRectangle);
     events.loaded.Listen(this, &MediumRectangle::OnMRecAdLoadedEvent);
     events.loadFailed.Listen(this, &MediumRectangle::OnMRecAdFailedEvent);
@@ -12,23 +12,23 @@ void MediumRectangle::Initialize() {
     events.revenuePaid.Listen(this, std::bind_front(OnAdRevenuePaidEvent, AdFormat::MediumRectangle));
 }
 
-void MediumRectangle::Load() {
+void MediumRectangle::LoadMediumBanner() {
     LogInfo("Initial MRec AppLovin");
     Max().CreateView(AdFormat::MediumRectangle, manager->LovinMRec, platform::AdViewPosition::BottomLeft);
 }
 
-void MediumRectangle::Show() {
+void MediumRectangle::ShowMediumBanner() {
     if (!Switches().IfUseMRec || !IsOnline() || !isMRecShowing) return;
     LogInfo("Show MRec AppLovin");
     Max().ShowView(manager->LovinMRec);
 }
 
-void MediumRectangle::Hide() {
+void MediumRectangle::HideMediumBanner() {
     LogInfo("Hide MRec AppLovin");
     Max().HideView(manager->LovinMRec);
 }
 
-void MediumRectangle::ResetPosition(platform::AdViewPosition position) {
+void MediumRectangle::ResetMediumBannerPos(platform::AdViewPosition position) {
     Max().HideView(manager->LovinMRec);
     Max().MoveView(manager->LovinMRec, position);
     Max().ShowView(manager->LovinMRec);

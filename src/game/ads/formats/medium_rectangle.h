@@ -9,11 +9,11 @@ class MediumRectangle final : public AdFormatPart {
 public:
     explicit MediumRectangle(Ads_Manager& manager) : AdFormatPart(manager) {}
 
-    void Initialize();
-    void Load();
-    void Show();
-    void Hide();
-    void ResetPosition(platform::AdViewPosition position);
+    void InitializeMediumBanner();
+    void LoadMediumBanner();
+    void ShowMediumBanner();
+    void HideMediumBanner();
+    void ResetMediumBannerPos(platform::AdViewPosition position);
 
 private:
     void OnMRecAdLoadedEvent(const std::string& unit);

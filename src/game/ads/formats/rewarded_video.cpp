@@ -5,7 +5,7 @@
 
 namespace game {
 
-void RewardedVideo::Initialize() {
+void RewardedVideo::InitializeRewardedAds() {
     platform::MaxEvents& events = FreshEvents(AdFormat::Rewarded);
     events.loaded.Listen(this, &RewardedVideo::OnRewardedAdLoadedEvent);
     events.loadFailed.Listen(this, &RewardedVideo::OnRewardedAdFailedEvent);
@@ -14,21 +14,21 @@ void RewardedVideo::Initialize() {
     events.rewardEarned.Listen(this, &RewardedVideo::OnRewardedAdReceivedRewardEvent);
     events.hidden.Listen(this, &RewardedVideo::OnRewardedAdDismissedEvent);
     events.revenuePaid.Listen(this, std::bind_front(OnAdRevenuePaidEvent, AdFormat::Rewarded));
-    Load();
+    LoadRewardedVideo();
 }
 
-void RewardedVideo::Load() {
+void RewardedVideo::LoadRewardedVideo() {
     if (!IsOnline()) return;
     LogInfo("Load Reward AppLovin");
     Max().Load(AdFormat::Rewarded, manager->LovinRewarded);
 }
 
-bool RewardedVideo::Show(Ads_Manager::RewardUserDelegate reward) {
+bool RewardedVideo::ShowRewardedVideo(Ads_Manager::RewardUserDelegate reward) {
     if (!IsOnline()) return false;
     LogInfo("Reward AppLovin Show Call");
     if (!Max().IsReady(manager->LovinRewarded)) {
         LogInfo("Reward AppLovin Not Loaded");
-        Load();
+        LoadRewardedVideo();
         return false;
     }
     LogInfo("Reward AppLovin Will Display");
@@ -45,12 +45,12 @@ void RewardedVideo::OnRewardedAdLoadedEvent(const std::string& /*unit*/) {
 void RewardedVideo::OnRewardedAdFailedEvent(const std::string& /*unit*/, const std::string& error) {
     LogInfo("Rewarded ad failed to load with error code: {}", error);
     ResumePlay();
-    CallAfter(RetryDelay(++rewardedRetryAttempt), &RewardedVideo::Load);
+    CallAfter(RetryDelay(++rewardedRetryAttempt), &RewardedVideo::LoadRewardedVideo);
 }
 
 void RewardedVideo::OnRewardedAdFailedToDisplayEvent(const std::string& /*unit*/, const std::string& error) {
     LogInfo("Rewarded ad failed to display with error code: {}", error);
-    Load();
+    LoadRewardedVideo();
 }
 
 void RewardedVideo::OnRewardedAdClickedEvent(const std::string& /*unit*/) {
@@ -71,7 +71,7 @@ void RewardedVideo::OnRewardedAdDismissedEvent(const std::string& /*unit*/) {
     LogInfo("Rewarded ad dismissed");
     SkipNextAppOpen();
     ResumePlay();
-    Load();
+    LoadRewardedVideo();
     AppOpen().ShowAfterRewarded();
     ++AppOpen().currentOccurrance;
 }

@@ -10,10 +10,10 @@ public:
     explicit RewardedVideo(Ads_Manager& manager) : AdFormatPart(manager) {}
 
     /// Also loads the first.
-    void Initialize();
-    void Load();
+    void InitializeRewardedAds();
+    void LoadRewardedVideo();
     /// False, and `reward` is forgotten, when there is no video to show.
-    bool Show(Ads_Manager::RewardUserDelegate reward);
+    bool ShowRewardedVideo(Ads_Manager::RewardUserDelegate reward);
 
 private:
     void OnRewardedAdLoadedEvent(const std::string& unit);
