@@ -1,12 +1,28 @@
 #include "engine/input/touch_controls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/world.h"
 
 namespace engine {
 
 TouchControls::TouchControls() : input_(Service<Input>()) {}
+
+void TouchControls::OnFrameStart() {
+    if (!World::Current().IsSuspended()) return;
+    for (std::size_t key = 0; key < kKeyCount; ++key)
+        if (Any(&KeyStates::Released, static_cast<Key>(key))) releasedMeanwhile_.set(key);
+}
+
+void TouchControls::OnBeforeUpdate() {
+    screenKeys_.Advance();
+    releasedLate_ = std::exchange(releasedMeanwhile_, {});
+}
+
+bool TouchControls::Released(Key key) const {
+    return Any(&KeyStates::Released, key) || releasedLate_.test(static_cast<std::size_t>(key));
+}
 
 bool TouchControls::Any(bool (KeyStates::*test)(Key) const, Key key) const {
     if (key == Key::None) return false;

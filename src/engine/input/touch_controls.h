@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 
 #include "engine/input/input.h"
 
@@ -14,7 +15,8 @@ public:
 
     bool Held(Key key) const { return Any(&KeyStates::Held, key); }
     bool Pressed(Key key) const { return Any(&KeyStates::Pressed, key); }
-    bool Released(Key key) const { return Any(&KeyStates::Released, key); }
+    /// A key that came up while the world was suspended counts in the first frame after.
+    bool Released(Key key) const;
     /// Together `Horizontal` and `Vertical` are never longer than 1.
     float GetAxis(InputAxis axis) const;
     float GetAxis(std::string_view name) const { return GetAxis(AxisFromName(name)); }
@@ -35,13 +37,18 @@ public:
     void AddLook(Vec2 amount) { look_ += amount; }
 
 private:
-    void OnBeforeUpdate() override { screenKeys_.Advance(); }
+    void OnFrameStart() override;
+    void OnBeforeUpdate() override;
     void OnFrameEnd() override { look_ = {}; }
     bool Any(bool (KeyStates::*test)(Key) const, Key key) const;
 
+    static constexpr auto kKeyCount = static_cast<std::size_t>(Key::Count);
+
     Input& input_;
+    std::bitset<kKeyCount> releasedMeanwhile_;  ///< during the present suspension
+    std::bitset<kKeyCount> releasedLate_;       ///< during the one that has just ended
     KeyStates screenKeys_;
-    std::array<int, static_cast<std::size_t>(Key::Count)> holders_{};
+    std::array<int, kKeyCount> holders_{};
     Vec2 stick_;
     Vec2 look_;
     Key clickKey_ = Key::None;

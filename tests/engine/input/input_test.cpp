@@ -110,6 +110,18 @@ TEST_F(InputTest, PanelsAndTabFreeThePointer) {
     EXPECT_TRUE(input.IsPointerCaptured());
 }
 
+TEST_F(InputTest, AReleaseWaitsForTheEndOfASuspension) {
+    input.SetKey(Key::H, true);
+    RunFrames();
+    world.SetSuspended(true);
+    RunFrames(3);
+    world.SetSuspended(false);
+    RunFrames();
+    EXPECT_TRUE(controls.Released(Key::H));
+    RunFrames();
+    EXPECT_FALSE(controls.Released(Key::H) || controls.Held(Key::H));
+}
+
 TEST_F(InputTest, LosingTheFocusLetsGoOfEverything) {
     input.SetKey(Key::W, true);
     input.Touch(4, PointerPhase::Down, {10, 10});
