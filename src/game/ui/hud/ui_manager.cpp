@@ -22,7 +22,6 @@
 namespace game {
 namespace {
 
-constexpr int kVideoReward = 1000;
 constexpr float kSecondsBetweenRewards = 60;
 constexpr float kSubtitleLingers = 3;  ///< seconds after its last word
 constexpr float kWarningSeconds = 2.2f;
@@ -63,8 +62,7 @@ void UIManager::OnStart() {
 }
 
 void UIManager::OnUpdate() {
-    // A pause would hold up the loading for good: its overlay covers the way to resume.
-    if (Service<TouchControls>().Pressed(Key::Escape) && !loadingPanel->IsActive()) OnClick_PauseButton();
+    if (Service<TouchControls>().Pressed(Key::Escape)) OnClick_PauseButton();
     if (!std::exchange(get1000CashBool, false)) return;
     get1000Cash->GetObject().SetActive(false);
     UpdateCash(kVideoReward);
@@ -170,6 +168,7 @@ std::string UIManager::SecToTimeString(int secs) {
 
 // Resuming goes back to what was there before: a cut-scene, or a level that has ended, does not turn into play.
 void UIManager::OnClick_PauseButton() {
+    if (loadingPanel->IsActive()) return;  // it would stop the loading for good: the overlay covers the way to resume
     isPause = !isPause;
     pausePanel->SetActive(isPause);
     Time().scale = isPause ? 0 : 1;

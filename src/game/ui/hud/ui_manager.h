@@ -79,7 +79,7 @@ public:
     bool WearButtonState() const { return wearButtonState; }
     bool SellButtonState() const { return sellButtonState; }
     bool PlayerSellTextState() const { return playerSellTextState; }
-    void SetGrabButtonState(bool on) { Light(grabButton, grabButtonState, on); }
+    void SetGrabButtonState(bool on) { Recolour(grabButton, grabButtonState = on); }
     void SetPunchButtonState(bool on) { Light(punchButton, punchButtonState, on); }
     void SetSlapButtonState(bool on) { Light(slapButton, slapButtonState, on); }
     void SetUseButtonState(bool on) { Light(useButton, useButtonState, on); }
@@ -139,6 +139,7 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
 
+    void Recolour(Ref<KeyButton> button, bool on) const;
     void Light(Ref<KeyButton> button, bool& state, bool on) const;
     void StandInForUse(Ref<KeyButton> button, bool& state, bool on) const;
     void BuildBulletPanel();

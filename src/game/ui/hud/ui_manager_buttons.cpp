@@ -26,7 +26,11 @@ UiImage& PictureOf(const Button& button) {
 }  // namespace
 
 void UIManager::Light(Ref<KeyButton> button, bool& state, bool on) const {
-    if (std::exchange(state, on) == on || !button) return;
+    if (std::exchange(state, on) != on) Recolour(button, on);
+}
+
+void UIManager::Recolour(Ref<KeyButton> button, bool on) const {
+    if (!button) return;
     const Ref<PressLook> look = button->GetObject().GetInChildren<PressLook>(Among::All);
     if (!look) return;
     look->neutral.color = look->pressed.color = on ? _buttonEnableColor : _buttonDisableColor;
@@ -53,6 +57,7 @@ void UIManager::ConfigurePlaneGameplay(bool planeMode) {
     SetGrabButtonState(false);
     SetSellButtonState(false);
     SetPlayerSellTextState(false);
+    if (sellButton) sellButton->GetObject().SetActive(false);
     if (playerSellCashPanel) playerSellCashPanel->SetActive(false);
 }
 

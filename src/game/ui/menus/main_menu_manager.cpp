@@ -15,7 +15,6 @@
 namespace game::Vellmar {
 namespace {
 
-constexpr int kVideoReward = 1000;
 constexpr float kLoadingSeconds = 1;
 constexpr std::string_view kDeveloper = "Brindle";
 
