@@ -12,6 +12,7 @@ public:
     virtual ~Network() = default;
 
     Reachability Current() const { return forced_ ? *forced_ : Detect(); }
+    bool IsOnline() const { return Current() != Reachability::None; }
     /// Answers this from now on, whatever the system says. Given nothing, listens to the system again.
     void Force(std::optional<Reachability> reachability) { forced_ = reachability; }
 

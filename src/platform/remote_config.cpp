@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
@@ -48,23 +49,24 @@ void RemoteConfig::SetDefaults(const Values& defaults, engine::Callback<> done) 
     engine::Service<Mailbox>().Post(std::move(done));
 }
 
-void RemoteConfig::Fetch(engine::Callback<> done) {
+void RemoteConfig::Fetch(engine::Callback<FetchOutcome> done) {
     lastFetch_.status = FetchStatus::Pending;
     StartDownload([this, done = std::move(done)](Download download) {
+        const bool isNews = std::exchange(lastProblem_, download.problem) != download.problem;
         if (download.values) {
             fetched_ = std::move(*download.values);
             lastFetch_ = {FetchStatus::Success, "", fmt::format("{:%F %T}", fmt::gmtime(std::time(nullptr)))};
         } else {
-            engine::LogWarning("Cannot fetch the remote config: {}", download.problem);
+            if (isNews) engine::LogWarning("Cannot fetch the remote config: {}", download.problem);
             lastFetch_.status = FetchStatus::Failure;
             lastFetch_.failureReason = download.malformed ? "Invalid" : "Error";
         }
-        done();
+        done(download.values || download.malformed ? FetchOutcome::Completed : FetchOutcome::Faulted);
     });
 }
 
 void RemoteConfig::StartDownload(std::function<void(Download)> done) {
-    const bool online = engine::Service<Network>().Current() != Reachability::None;
+    const bool online = engine::Service<Network>().IsOnline();
     engine::Service<Mailbox>().Post([online, done = std::move(done)] {
         done(online ? Download{Values()} : Download{std::nullopt, "there is no network"});
     });

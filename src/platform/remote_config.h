@@ -18,6 +18,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// How a request ended. A completed one has had an answer, which may still be a bad one.
+enum class FetchOutcome { Completed, Faulted, Canceled };
+
 enum class FetchStatus { Success, Failure, Pending };
 
 struct FetchInfo {
@@ -37,8 +40,9 @@ public:
 
     /// Adds to the defaults that there are.
     void SetDefaults(const Values& defaults, engine::Callback<> done);
-    /// Always asks afresh. `LastFetch` tells `done` how it went; a failure logs one line and changes no value.
-    void Fetch(engine::Callback<> done);
+    /// Always asks afresh. `LastFetch` tells `done` more. A failure changes no value, and logs one line unless the
+    /// fetch before failed in the same way.
+    void Fetch(engine::Callback<FetchOutcome> done);
     /// Makes what was last fetched readable.
     void Activate(engine::Callback<> done);
     const FetchInfo& LastFetch() const { return lastFetch_; }
@@ -64,6 +68,7 @@ private:
     Values fetched_;
     Values active_;
     FetchInfo lastFetch_;
+    std::string lastProblem_;
 };
 
 /// The finite number in `text`, which may have blanks round it, a sign, a decimal point and an exponent.

@@ -11,8 +11,7 @@ namespace platform {
 
 void Web::Get(const std::string& url, std::size_t maxBytes, Handler done) {
     if (!IsWebLink(url)) return Answer(std::move(done), {"", "the link is not http or https"});
-    if (engine::Service<Network>().Current() == Reachability::None)
-        return Answer(std::move(done), {"", "there is no network"});
+    if (!engine::Service<Network>().IsOnline()) return Answer(std::move(done), {"", "there is no network"});
     Send(url, maxBytes, std::move(done));
 }
 

@@ -68,7 +68,9 @@ void Zelkov_FirebaseHandler::FetchDataAsync() {
     Config().Fetch({this, &Zelkov_FirebaseHandler::FetchComplete});
 }
 
-void Zelkov_FirebaseHandler::FetchComplete() {
+void Zelkov_FirebaseHandler::FetchComplete(platform::FetchOutcome outcome) {
+    if (outcome == platform::FetchOutcome::Canceled) return LogInfo("QZ >> Fetch canceled.");
+    if (outcome == platform::FetchOutcome::Faulted) return LogInfo("QZ >> Fetch encountered an error.");
     LogInfo("QZ >> Fetch completed successfully!");
     const platform::FetchInfo& info = Config().LastFetch();
     switch (info.status) {

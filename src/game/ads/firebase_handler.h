@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "platform/analytics.h"
+#include "platform/remote_config.h"
 
 namespace game::Firebase::Sample::Analytics {
 
@@ -39,7 +40,7 @@ private:
     void InitializeFirebase();
     void InitRemoteConfig();
     void FetchRemoteData();
-    void FetchComplete();
+    void FetchComplete(platform::FetchOutcome outcome);
     void OnActivated();
     void StoreRemoteValues() const;
 

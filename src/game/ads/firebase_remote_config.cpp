@@ -104,7 +104,10 @@ void FirebaseRemoteConfig::FetchValues(OnCompleteFetch _completeFetch) {
 }
 
 void FirebaseRemoteConfig::FetchDataAsync() {
-    Config().Fetch({this, [this] { Config().Activate({this, [this] { onComplete(); }}); }});
+    const auto activate = [this](platform::FetchOutcome /*any*/) {
+        Config().Activate({this, [this] { onComplete(); }});
+    };
+    Config().Fetch({this, activate});
 }
 
 void FirebaseRemoteConfig::OnFetchComplete() {

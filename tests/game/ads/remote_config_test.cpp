@@ -112,7 +112,10 @@ TEST_F(RemoteConfig, ABadAnswerChangesNothing) {
         EXPECT_EQ(launch.Banners(), 2);
         EXPECT_TRUE(launch.Switches().isSecondIntersitialShow) << "not even the remote defaults are copied";
         EXPECT_FALSE(UpdateIsForced());
-        EXPECT_EQ(launch.log.Count(LogLevel::Warning, complaint), 2) << "a line for each client's fetch";
+        EXPECT_EQ(launch.log.Count(LogLevel::Warning, complaint), 1) << "though both clients have fetched";
+        const bool answered = complaint == std::string_view("not a flat");
+        EXPECT_EQ(launch.Logged(answered ? "LastFetchStatus.Failure: Invalid" : "Fetch encountered an error."), 1);
+        EXPECT_EQ(launch.Logged("Fetch completed successfully!"), answered ? 1 : 0);
     }
 }
 

@@ -36,7 +36,7 @@ const Zelkov_AdIDs& Switches() {
 }
 
 bool IsOnline() {
-    return Service<platform::Network>().Current() != platform::Reachability::None;
+    return Service<platform::Network>().IsOnline();
 }
 
 void ResumePlay() {

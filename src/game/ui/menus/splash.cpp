@@ -42,7 +42,7 @@ void Splash::SetLoadingProgress(float percentage) const {
 }
 
 void Splash::CheckInternetConnection() {
-    internetAvailable = Service<platform::Network>().Current() != platform::Reachability::None;
+    internetAvailable = Service<platform::Network>().IsOnline();
     if (noInternetPanel) noInternetPanel->SetActive(!internetAvailable);
 }
 

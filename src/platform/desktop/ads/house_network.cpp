@@ -7,7 +7,7 @@ namespace platform::house {
 
 std::string_view FillError(bool hasInventory, std::string_view unit) {
     if (unit.empty()) return "InvalidAdUnitId";
-    if (engine::Service<Network>().Current() == Reachability::None) return "NoNetwork";
+    if (!engine::Service<Network>().IsOnline()) return "NoNetwork";
     return hasInventory ? "" : "NoFill";
 }
 
