@@ -6,9 +6,6 @@
 namespace game {
 namespace {
 
-constexpr float kSecondsBeforeAd = 2;
-constexpr float kSecondsAfterAd = 1.5f;
-
 void ShowOverlay(bool shown) {
     const auto ads = Ads_Manager::Instance();
     if (ads && ads->Loading) ads->Loading->SetActive(shown);

@@ -23,6 +23,10 @@ enum class InterstitialSlot {
 /// Shows an interstitial behind the ad manager's loading overlay, if its slot is switched on. For buttons to call.
 class AdsWithLoading final : public Component {
 public:
+    // How long the overlay is up, in real time
+    static constexpr float kSecondsBeforeAd = 2;
+    static constexpr float kSecondsAfterAd = 1.5f;
+
     void ShowFirstInterstitial() { Show(Slot::First); }
     void ShowSecondInterstitial() { Show(Slot::Second); }
     void ShowThirdInterstitial() { Show(Slot::Third); }

@@ -5,6 +5,7 @@
 #include "game/gameplay/flow/game_mode.h"
 #include "game/ui/menus/generic_selection_panel.h"
 #include "game/ui/menus/main_menu_manager.h"
+#include "game/ui/menus/ugui_tools.h"
 #include "scenes/common/loading_screen.h"
 #include "scenes/common/quality.h"
 #include "scenes/common/sounds.h"
@@ -154,6 +155,7 @@ void BuildMainMenu(World& world) {
     AddBackgroundLoop(world.NewObject("Music"), "music_menu");
 
     auto& menu = NewCanvas(world, "Menu").Add<Menu>();
+    menu.GetObject().Add<uGUITools>();
     menu.clickSound = AddClickSource(menu.GetObject());
     menu.mainMenuPanel = AddMainPanel(menu);
     menu.modePanel = AddModePanel(menu);

@@ -5,9 +5,11 @@
 #include "engine/input/pointer_freer.h"
 #include "engine/ui/controls/press_look.h"
 #include "game/ads/ads_manager.h"
+#include "game/ads/ads_with_loading.h"
 #include "game/ads/firebase_handler.h"
 #include "game/ads/firebase_remote_config.h"
 #include "game/ads/notification_manager.h"
+#include "game/ui/menus/loading.h"
 #include "platform/max_sdk.h"
 #include "platform/store.h"
 #include "scenes/common/loading_screen.h"
@@ -30,6 +32,14 @@ Object& NewKeptCanvas(World& world, std::string name, int sortingOrder) {
     return canvas;
 }
 
+void AddWaitingMeter(Object& overlay) {
+    auto& meter = overlay.Add<Loading>();
+    meter.loadingDuration = AdsWithLoading::kSecondsBeforeAd + AdsWithLoading::kSecondsAfterAd;
+    meter.firstFillImage = ui::AddProgressBar(overlay, "Bar", Centered(anchor::kMiddle, {0, -170}, {470, 30}));
+    meter.secondFillImage = ui::AddProgressRing(overlay, "Ring", Centered(anchor::kMiddle, {0, 70}, Vec2(250)));
+    meter.percentageText = ui::AddTitle(overlay, "0%", Centered(anchor::kMiddle, {0, -220}, {160, 44}), 32);
+}
+
 Object& AddLoadingOverlay(World& world) {
     Object& overlay = AddSky(NewKeptCanvas(world, "Ad Loading Canvas", kLoadingOrder), "Ad Loading");
     overlay.SetActive(false);
@@ -38,6 +48,7 @@ Object& AddLoadingOverlay(World& world) {
         .GetObject()
         .Add<ui::Sway>(ui::Sway::Reach{.offset = {0, 12}, .degrees = 6}, 1.4f);
     ui::AddTitle(overlay, "A word from our sponsors...", Centered(anchor::kMiddle, {0, -90}, {900, 70}), 52);
+    AddWaitingMeter(overlay);
     return overlay;
 }
 
