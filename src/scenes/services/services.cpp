@@ -36,7 +36,6 @@ void AddWaitingMeter(Object& overlay) {
     auto& meter = overlay.Add<Loading>();
     meter.loadingDuration = AdsWithLoading::kSecondsBeforeAd + AdsWithLoading::kSecondsAfterAd;
     meter.firstFillImage = ui::AddProgressBar(overlay, "Bar", Centered(anchor::kMiddle, {0, -170}, {470, 30}));
-    meter.secondFillImage = ui::AddProgressRing(overlay, "Ring", Centered(anchor::kMiddle, {0, 70}, Vec2(250)));
     meter.percentageText = ui::AddTitle(overlay, "0%", Centered(anchor::kMiddle, {0, -220}, {160, 44}), 32);
 }
 
