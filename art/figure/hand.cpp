@@ -58,15 +58,16 @@ void Bind(Vertex& vertex) {
 
 }  // namespace
 
-Mesh Hand(float padding, int triangles) {
-    const Field field = [padding](Vec3 p) { return SmoothMin(Palm(p), NearestDigit(p).Distance(p), 0.01f) - padding; };
-    Mesh hand = MeshField(field, {{-0.05f, -0.06f, -0.08f}, {0.2f, 0.05f, 0.12f}}, 0.003f, triangles);
+Mesh Hand(float padding) {
+    constexpr int kTriangles = 340;
+    const Field field = [](Vec3 p) { return SmoothMin(Palm(p), NearestDigit(p).Distance(p), 0.01f); };
+    Mesh hand = MeshField(field, {{-0.05f, -0.06f, -0.08f}, {0.2f, 0.05f, 0.12f}}, 0.003f, kTriangles);
     hand.Edit(Bind).Transform(HandToFigure());
     Mesh stout = hand;
     stout.Edit([](Vertex& vertex) {
         vertex.position += vertex.normal * Lerp(0.006f, 0.0025f, SmoothStep(0.49f, 0.57f, AlongArm(vertex.position)));
     });
-    return AddGenderShape(hand, stout);
+    return AddGenderShape(hand, stout).Edit([padding](Vertex& vertex) { vertex.position += vertex.normal * padding; });
 }
 
 }  // namespace art::figure

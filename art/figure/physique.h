@@ -42,6 +42,7 @@ Vec3 CastOutwards(const Field& field, Vec3 origin, Vec3 direction);
 Mesh BodySurface(const Physique& physique);
 
 /// The right hand in the figure's space, skinned, `padding` metres thicker than skin.
-Mesh Hand(float padding, int triangles);
+/// Any padding gives the same vertices with the same weights, so that a glove bends exactly as the hand in it does.
+Mesh Hand(float padding);
 
 }  // namespace art::figure

@@ -37,7 +37,7 @@ Mesh Body() {
     Mesh body = BodySurface(kSlim);
     AddGenderShape(body, BodySurface(kStout));
     BindToBody(body);
-    body.Add(BothSides(Hand(0, 340).Add(Foot())));
+    body.Add(BothSides(Hand(0).Add(Foot())));
     return body.Edit([](Vertex& vertex) {
         const Vec3 p = vertex.position;
         const float underChin = SmoothStep(1.325f, 1.4f, p.y);

@@ -94,7 +94,7 @@ Garment Gloves() {
     const auto onHand = [](Mesh mesh, Dye dye) {
         return Dyed(mesh.Transform(HandToFigure()).BindTo(BoneIndex("RightHand")), dye);
     };
-    Mesh glove = Dyed(Hand(0.005f, 300), Dye::Main, kSatin);
+    Mesh glove = Dyed(Hand(0.005f), Dye::Main, kSatin);
     glove.Add(onHand(Torus(0.038f, 0.013f, 10, 4).Transform(Move({-0.012f, 0, 0}) * TurnZ(90)), Dye::Trim));
     float z = -0.024f;
     for (const Dye dye : {Dye::Accent, Dye::Detail, Dye::Print}) {

@@ -20,6 +20,8 @@ const vec2 kAccessoryCorner = vec2(-0.16, 1.39);
 const float kAccessorySize = 0.32;
 const vec3 kBodysuit = vec3(0.33, 0.35, 0.42);
 const float kWaist = 0.965;
+const float kGive = 0.035;  // metres
+const float kHandGive = 0.008;
 
 // 1 where `distance` is negative, with a soft edge.
 float Within(float distance) {
@@ -38,6 +40,16 @@ vec3 Underwear(vec3 skin, vec2 at) {
     vec4 cloth = at.y > kWaist ? _UnderwearTopColor_Opacity : shorts;
     float seam = 1.0 - 0.25 * Within(min(-edge, abs(at.y - kWaist)) - 0.01);
     return mix(skin, mix(kBodysuit, cloth.rgb, cloth.a) * seam, Within(edge));
+}
+
+// Where a joint crumples cloth, skin and cloth cross. So from the shoulders to the thighs, and on the hands, the skin
+// gives way: it is drawn a little farther along the line of sight, which keeps its picture and lets the cloth win.
+void Move(inout Surface s) {
+    vec2 at = vec2(abs(s.uv.x), s.uv.y);
+    float belowNeck = smoothstep(0.07, 0.13, length(at - vec2(0.0, 1.36))) * step(at.y, 1.36);
+    float give = belowNeck * (1.0 - smoothstep(0.22, 0.32, at.x)) * smoothstep(0.5, 0.64, at.y);
+    float onHand = smoothstep(0.52, 0.56, at.x);
+    s.position += normalize(s.position - uEye) * (kGive * give + kHandGive * onHand);
 }
 
 void Paint(inout Surface s) {
