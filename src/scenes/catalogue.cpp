@@ -1,6 +1,7 @@
 #include "scenes/catalogue.h"
 
 #include "game/gameplay/flow/scene_names.h"
+#include "scenes/creator/creator.h"
 #include "scenes/gameplay.h"
 #include "scenes/menus/menus.h"
 #include "scenes/props/props.h"
@@ -13,6 +14,7 @@ void AddScenes(World& world) {
     world.AddScene("Boot", BuildBoot);
     world.AddScene("Splash", BuildSplash);
     world.AddScene(std::string(scene_names::kMainMenu), BuildMainMenu);
+    world.AddScene("Creator", BuildCreator);
     world.AddScene("Props", BuildProps);
     world.AddScene("SampleKit", BuildSampleKit);
     world.AddScene(std::string(scene_names::kGameplay), BuildGameplay);

@@ -4,7 +4,7 @@ namespace playtest {
 namespace {
 
 constexpr void (*kTopics[])(Vocabulary&) = {
-    AddChecks,   AddDevices,    AddDressing,      AddGameplay, AddMonkey,
+    AddChecks, AddCreatorState,   AddDevices,    AddDressing,      AddGameplay, AddMonkey,
     AddMovement, AddPropsState, AddServicesState, AddTouches,  AddWorldState,
 };
 

@@ -40,6 +40,7 @@ struct Vocabulary {
 const Vocabulary& TheVocabulary();
 
 void AddChecks(Vocabulary& vocabulary);
+void AddCreatorState(Vocabulary& vocabulary);
 void AddDevices(Vocabulary& vocabulary);
 void AddDressing(Vocabulary& vocabulary);
 void AddGameplay(Vocabulary& vocabulary);

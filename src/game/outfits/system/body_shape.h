@@ -34,16 +34,11 @@ struct BodyShape {
 inline constexpr int kSkinSlot = 0;
 inline constexpr int kEyeSlot = 1;
 
-inline constexpr std::array<std::string_view, 10> kSkinColorProperties = {"_SkinTone",
-                                                                          "_SkinUnderTone",
-                                                                          "_BrowColor",
-                                                                          "_LashesColor",
-                                                                          "_FuzzColor",
-                                                                          "_UnderwearBottomColor_Opacity",
-                                                                          "_UnderwearTopColor_Opacity",
-                                                                          "_Acc_Color_1",
-                                                                          "_Acc_Color_2",
-                                                                          "_Acc_Color_3"};
+inline constexpr std::string_view kUnderwearBottom = "_UnderwearBottomColor_Opacity";
+inline constexpr std::string_view kUnderwearTop = "_UnderwearTopColor_Opacity";
+inline constexpr std::array<std::string_view, 10> kSkinColorProperties = {
+    "_SkinTone",      "_SkinUnderTone", "_BrowColor",   "_LashesColor", "_FuzzColor",
+    kUnderwearBottom, kUnderwearTop,    "_Acc_Color_1", "_Acc_Color_2", "_Acc_Color_3"};
 inline constexpr std::string_view kAccessory = "_Accessory";
 
 inline constexpr std::array<std::string_view, 4> kEyeColorProperties = {"_InnerColor", "_OuterColor", "_PupilColor",

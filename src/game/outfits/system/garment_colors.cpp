@@ -7,13 +7,10 @@
 #include "game/outfits/system/naming.h"
 
 namespace game::Halvard::Garmentry {
-namespace {
 
 bool IsRecolourable(const std::shared_ptr<Material>& material) {
     return material && ClassOfMaterial(material->name) == MaterialClass::Outfit;
 }
-
-}  // namespace
 
 std::shared_ptr<Material> LastOutfitMaterial(Renderer& renderer) {
     const Materials& materials = renderer.OwnMaterials();

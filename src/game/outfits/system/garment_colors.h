@@ -14,6 +14,8 @@ inline constexpr std::array<std::string_view, 5> kGarmentColorProperties = {"_Co
                                                                             "_Color_4", "_Color_5"};
 using GarmentColors = std::array<Color, kGarmentColorProperties.size()>;
 
+bool IsRecolourable(const std::shared_ptr<Material>& material);
+
 /// The last of the renderer's own materials that can be recoloured; null when none can.
 std::shared_ptr<Material> LastOutfitMaterial(Renderer& renderer);
 

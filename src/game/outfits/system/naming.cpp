@@ -59,9 +59,13 @@ std::string WithoutClone(std::string_view name) {
     return result;
 }
 
+std::string_view CategoryOf(std::string_view garmentName) {
+    return SecondPiece(garmentName);
+}
+
 std::string TemplatePath(std::string_view garmentName) {
     const std::string name = WithoutClone(garmentName);
-    return std::string(SecondPiece(name)) + '/' + name;
+    return std::string(CategoryOf(name)) + '/' + name;
 }
 
 std::string NormalizeOutfitName(std::string_view name) {

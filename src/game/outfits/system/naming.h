@@ -19,6 +19,8 @@ MaterialClass ClassOfMaterial(std::string_view name);
 
 /// The name of a copy's template.
 std::string WithoutClone(std::string_view name);
+/// "Top" for "Garment_Top_Shirt01".
+std::string_view CategoryOf(std::string_view garmentName);
 /// "Top/Garment_Top_Shirt01" for a template of that name, or for a copy of it.
 std::string TemplatePath(std::string_view garmentName);
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/outfits/creator/character_spinner.h"
+#include "scenes/scenes.h"
+
+namespace engine {
+class UiRect;
+}
+
+namespace scenes::creator {
+
+enum class Shot { Figure, Head, Face };
+
+/// Glides the camera on its object from one shot of the spinner's character to the next. It looks along +Z.
+class PortraitCamera final : public Component {
+public:
+    Ref<CharacterSpinner> spinner;
+    Ref<UiRect> stage;  ///< the middle of the screen, which the panels leave free
+
+    /// A new close shot also turns the character to the camera, until it is spun again.
+    void Show(Shot shot);
+
+private:
+    void OnStart() override { Glide(1); }
+    void OnLateUpdate() override;
+
+    void Glide(float share);
+
+    Shot shot_ = Shot::Figure;
+    bool turning_ = false;
+};
+
+}  // namespace scenes::creator
