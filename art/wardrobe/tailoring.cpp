@@ -14,8 +14,6 @@ namespace {
 using namespace figure;
 using Index = std::uint32_t;
 
-constexpr Vec3 kArmpit{0.14f, 1.18f, -0.01f};
-
 struct Share {
     Index vertex;
     float weight = 1;
@@ -152,6 +150,7 @@ Mesh DrapeOn(const Physique& physique, float waist, float hem, float gap, float 
 }  // namespace
 
 Mesh Shell(const std::function<float(Vec3)>& gap) {
+    constexpr float kLeastAgreement = 0.5f;
     static const Mesh slim = BodySurface(kSlim);
     static const Mesh stout = BodySurface(kStout);
     static const std::vector<Vec3> slimWays = StandOff(slim);
@@ -164,9 +163,9 @@ Mesh Shell(const std::function<float(Vec3)>& gap) {
         const Vertex& skin = slim.vertices[i];
         const float metres = gap(skin.position);
         shell.vertices[i].position += slimWays[i] * metres;
-        // A stout armpit is a fold, whose normals point anywhere: there the cloth stands off as on the slim figure.
-        const float inFold = SmoothStep(0.15f, 0.11f, glm::distance(sdf::Mirrored(skin.position), kArmpit));
-        wide.vertices[i].position += Normalized(Lerp(stoutWays[i], slimWays[i], inFold)) * metres;
+        // Under a stout arm the skin folds and its normals turn over: there the cloth stands off as on the slim figure.
+        const bool turnedOver = glm::dot(stoutWays[i], slimWays[i]) < kLeastAgreement;
+        wide.vertices[i].position += (turnedOver ? slimWays[i] : stoutWays[i]) * metres;
         buxom.vertices[i].position += slimWays[i] * metres + Bust(skin.position);
     }
     return AddGenderShape(shell.SmoothNormals(), wide.SmoothNormals()).AddMorph(kChestShape, buxom.SmoothNormals());
@@ -279,6 +278,7 @@ Mesh Pin(const Mesh& cloth, Vec2 at, Mesh trinket, float side) {
 
 Mesh Bodice(float gap, float hem, float sleeve) {
     const auto onArm = [](Vec3 p) { return kSlim.Arm(sdf::Mirrored(p)) < kSlim.Trunk(sdf::Mirrored(p)); };
+    constexpr Vec3 kArmpit{0.14f, 1.18f, -0.01f};
     const bool isShort = sleeve < 0.25f;
     const Mesh shell = Shell([&](Vec3 p) {
         const float sleeveGap = 0.5f * gap + (isShort ? 0.05f : 0.012f) * Clamp01(AlongArm(p));

@@ -14,7 +14,7 @@ namespace {
 using ui::Shape;
 
 constexpr int kSwatchCount = 7;
-constexpr float kSquareHeight = 190;
+constexpr float kSquareHeight = 170;
 constexpr float kFrameWidth = 4;
 
 constexpr std::pair<std::string_view, std::string_view> kSwatchCaptions[] = {
@@ -89,7 +89,7 @@ void AddHueSlider(Object& row, ColorPickerControl& picker) {
 }
 
 void AddCopyButton(Object& grid, Fitting& fitting, const Choice& choice) {
-    Button& button = ui::AddMenuButton(grid, fmt::format("Copy To {}", choice.name), Sized(82, 40),
+    Button& button = ui::AddMenuButton(grid, fmt::format("Copy To {}", choice.name), Sized(82, 38),
                                        {.tone = ui::Tone::White, .caption = std::string(choice.caption)});
     OnClick(button, fitting, [&] { fitting.CopyColoursTo(choice); });
     KeepFresh(grid, [&] {

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/texture.h"
-#include "engine/audio/audio_source.h"
-#include "engine/render/camera.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "scenes/common/dressing_room.h"
 #include "scenes/common/sounds.h"
 #include "scenes/creator/panels.h"
 #include "scenes/passenger/passenger.h"
@@ -16,6 +15,7 @@ namespace {
 using namespace creator;  // NOLINT(google-build-using-namespace)
 
 constexpr std::string_view kFirstLook = "Student";
+constexpr float kFigureHeight = 1.8f;
 
 struct Shade {
     const char* name;
@@ -130,16 +130,6 @@ CharacterSpinner& AddSpinner(Object& canvas, Object& character) {
     return spinner;
 }
 
-PortraitCamera& AddCamera(World& world, CharacterSpinner& spinner) {
-    Object& eye = world.NewObject("Camera");
-    eye.SetTag(kMainCameraTag);
-    eye.Add<Camera>().fieldOfView = 34;
-    eye.Add<AudioListener>();
-    auto& camera = eye.Add<PortraitCamera>();
-    camera.spinner = spinner;
-    return camera;
-}
-
 }  // namespace
 
 void BuildCreator(World& world) {
@@ -148,13 +138,14 @@ void BuildCreator(World& world) {
     for (const Garment& garment : wardrobe.garments)
         if (!garment.title.empty()) garment.worn->GetObject().Child(0).SetName(garment.title);
 
-    Object& figure = world.NewObject("Character", {}, Euler(0, 180, 0));
+    const DressingRoom room = AddDressingRoom(world, kFigureHeight);
+    Object& figure = room.turntable.NewChild("Character");
     OutfitSystem& character = AddFigure(figure);
     Object& canvas = ui::NewCanvas(world, "Creator");
 
     auto& full = canvas.Add<DemoCharacterCreator>();
     Stock(full, wardrobe, character);
-    full.Spinner = AddSpinner(canvas, figure);
+    full.Spinner = AddSpinner(canvas, room.turntable);
     full.colorPickerControl = canvas.Add<ColorPickerControl>();
     auto& lean = canvas.Add<CharacterCustomization>();
     StockAlike(lean, full);
@@ -164,9 +155,9 @@ void BuildCreator(World& world) {
     fitting.creator = full;
     fitting.shuffler = lean;
     fitting.sounds = AddSoundManager(world);
-    fitting.camera = AddCamera(world, *full.Spinner);
+    fitting.camera = room.camera.Add<PortraitCamera>();
+    fitting.camera->spinner = full.Spinner;
     fitting.camera->stage = AddScreen(canvas, fitting);
-    AddBackgroundLoop(world.NewObject("Music"), "music_menu");
 }
 
 }  // namespace scenes

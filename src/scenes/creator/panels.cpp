@@ -12,7 +12,8 @@ namespace {
 using ui::Tone;
 
 constexpr float kMargin = 14;
-constexpr float kColumnHeight = 700;
+constexpr float kColumnHeight = 644;
+constexpr float kColumnDrop = 26;  ///< to stay clear of the banners in the top corners
 constexpr float kRowHeight = 41;
 constexpr Color kChosen = Rgb(0xFFDD75);
 constexpr Color kShut{0.8f, 0.82f, 0.88f, 1};  ///< tints a tab
@@ -91,18 +92,14 @@ void AddStepper(Object& card, Fitting& fitting, const Choice& choice) {
 }
 
 void AddWardrobe(Object& column, Fitting& fitting) {
-    Object& card = AddCard(column, "Wardrobe", 28, 2);
-    NewElement(card, "Headroom", Sized(0, 20));
+    Object& card = AddCard(column, "Wardrobe", 0, 2);
     for (const Choice& choice : kChoices) AddStepper(card, fitting, choice);
-    const Anchoring place = Pinned(anchor::kTop, {}, {330, 66});
-    Object& heading = ui::AddImage(column, "Heading", place, ui::RibbonSprite(Tone::Coral)).GetObject();
-    ui::AddTitle(heading, "NEW PASSENGER", Inset(44, 13, 44, 0), 26, Tone::Coral);
 }
 
 void AddPage(Object& column, Object& tabs, Fitting& fitting, const Tab& tab) {
     constexpr float kTabSize = 60;
     constexpr float kOpenScale = 1.12f;
-    Object& card = AddCard(column, fmt::format("{} Page", tab.name), 92, 4);
+    Object& card = AddCard(column, fmt::format("{} Page", tab.name), 88, 4);
     tab.page == Page::Colours ? FillColourPage(card, fitting) : FillDialPage(card, fitting, tab.page, tab.tone);
 
     Button& button = ui::AddRoundButton(tabs, fmt::format("{} Tab", tab.name), Sized(kTabSize, kTabSize),
@@ -118,18 +115,24 @@ void AddPage(Object& column, Object& tabs, Fitting& fitting, const Tab& tab) {
 void AddPages(Object& column, Fitting& fitting) {
     Object& tabs = ui::AddGroup(column, "Tabs", Pinned(anchor::kTop, {0, -4}, {kPanelWidth, 68}), Flow::Row, 16);
     for (const Tab& tab : kTabs) AddPage(column, tabs, fitting, tab);
-    const Anchoring place = Pinned(anchor::kBottom, {0, 6}, {280, 64});
+    const Anchoring place = Pinned(anchor::kBottom, {0, 2}, {270, 60});
     OnClick(ui::AddMenuButton(column, "Surprise", place, {Tone::Green, ui::icon::kDice, "Surprise me!"}), fitting,
             [&] { fitting.Surprise(); });
 }
 
-/// It goes once it has been heeded.
-void AddSpinHint(Object& stage, Fitting& fitting) {
-    const Anchoring place = Pinned(anchor::kBottom, {0, 10}, {190, 36});
-    Label& hint = ui::AddPill(stage, "Hint", place, Tone::Teal, ui::icon::kSpin);
+/// The heading, and a hint that goes once it has been heeded. Both make way for a close shot.
+void AddCaptions(Object& stage, Fitting& fitting) {
+    const Anchoring top = Pinned(anchor::kTop, {0, -6}, {350, 62});
+    Object& heading = ui::AddImage(stage, "Heading", top, ui::RibbonSprite(Tone::Coral)).GetObject();
+    heading.Add<ui::PopIn>();
+    ui::AddTitle(heading, "NEW PASSENGER", Inset(44, 12, 44, 0), 26, Tone::Coral);
+    Label& hint = ui::AddPill(stage, "Hint", Pinned(anchor::kBottom, {0, 8}, {180, 34}), Tone::Teal, ui::icon::kSpin);
     hint.text = "Drag to spin";
-    KeepFresh(hint.GetObject(), [&] {
-        if (fitting.creator->Spinner->spinDir != 0) hint.GetObject().Parent()->SetActive(false);
+    KeepFresh(stage, [&, heeded = false]() mutable {
+        const bool roomy = fitting.camera->CurrentShot() == Shot::Figure;
+        heeded = heeded || fitting.creator->Spinner->spinDir != 0;
+        heading.SetActive(roomy);
+        hint.GetObject().Parent()->SetActive(roomy && !heeded);
     });
 }
 
@@ -139,9 +142,9 @@ UiRect& AddScreen(Object& canvas, Fitting& fitting) {
     constexpr Vec2 kColumn{kPanelWidth, kColumnHeight};
     constexpr float kTaken = kMargin + kPanelWidth;
     Object& stage = NewElement(canvas, "Stage", Inset(kTaken, 0, kTaken, 0));
-    AddSpinHint(stage, fitting);
-    AddWardrobe(NewElement(canvas, "Left", Pinned(anchor::kLeft, {kMargin, 0}, kColumn)), fitting);
-    AddPages(NewElement(canvas, "Right", Pinned(anchor::kRight, {-kMargin, 0}, kColumn)), fitting);
+    AddCaptions(stage, fitting);
+    AddWardrobe(NewElement(canvas, "Left", Pinned(anchor::kLeft, {kMargin, -kColumnDrop}, kColumn)), fitting);
+    AddPages(NewElement(canvas, "Right", Pinned(anchor::kRight, {-kMargin, -kColumnDrop}, kColumn)), fitting);
     return *stage.Get<UiRect>();
 }
 

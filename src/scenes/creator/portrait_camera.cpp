@@ -20,7 +20,7 @@ struct Framing {
 
 /// By `Shot`.
 constexpr std::array<Framing, 3> kFramings{{
-    {0.92f, {1.3f, 2.5f}, 7},
+    {0.96f, {1.4f, 2.6f}, 7},
     {1.6f, {0.7f, 1.1f}, 3},
     {1.58f, {0.54f, 0.78f}, 0},
 }};

@@ -19,9 +19,9 @@ public:
 
     /// A new close shot also turns the character to the camera, until it is spun again.
     void Show(Shot shot);
+    Shot CurrentShot() const { return shot_; }
 
 private:
-    void OnStart() override { Glide(1); }
     void OnLateUpdate() override;
 
     void Glide(float share);
