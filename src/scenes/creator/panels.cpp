@@ -97,8 +97,8 @@ void AddWardrobe(Object& column, Fitting& fitting) {
 }
 
 void AddPage(Object& column, Object& tabs, Fitting& fitting, const Tab& tab) {
-    constexpr float kTabSize = 60;
-    constexpr float kOpenScale = 1.12f;
+    constexpr float kTabSize = 54;
+    constexpr float kOpenScale = 1.1f;
     Object& card = AddCard(column, fmt::format("{} Page", tab.name), 88, 4);
     tab.page == Page::Colours ? FillColourPage(card, fitting) : FillDialPage(card, fitting, tab.page, tab.tone);
 
@@ -113,7 +113,9 @@ void AddPage(Object& column, Object& tabs, Fitting& fitting, const Tab& tab) {
 }
 
 void AddPages(Object& column, Fitting& fitting) {
-    Object& tabs = ui::AddGroup(column, "Tabs", Pinned(anchor::kTop, {0, -4}, {kPanelWidth, 68}), Flow::Row, 16);
+    // The pages lie over the foot of the bar.
+    Object& bar = ui::AddPanel(column, "Tab Bar", Pinned(anchor::kTop, {}, {kPanelWidth, 140}), ui::Shape::DarkPanel);
+    Object& tabs = ui::AddGroup(bar, "Tabs", Pinned(anchor::kTop, {0, -9}, {kPanelWidth, 62}), Flow::Row, 17);
     for (const Tab& tab : kTabs) AddPage(column, tabs, fitting, tab);
     const Anchoring place = Pinned(anchor::kBottom, {0, 2}, {270, 60});
     OnClick(ui::AddMenuButton(column, "Surprise", place, {Tone::Green, ui::icon::kDice, "Surprise me!"}), fitting,
