@@ -189,11 +189,15 @@ Ref<PlayerDetection> Detection() {
 }
 
 std::vector<Ref<AiCharacter>> Passengers() {
-    return World::Current().FindComponents<AiCharacter>();
+    // By id, since carrying one moves it about in the scene's tree.
+    std::vector<Ref<AiCharacter>> all = World::Current().FindComponents<AiCharacter>();
+    std::ranges::stable_sort(all, {}, [](const Ref<AiCharacter>& passenger) { return passenger->ID; });
+    return all;
 }
 
 void ClearTheScreen(Session& session) {
     for (const std::string_view name : {"Close Ad", "Skip", "Close Ammunition", "LevelFailed/Restart"}) {
+        if (name.ends_with("Restart") && InAircraft()) continue;  // falling out is nothing to hush up
         const Ref<Object> button = FindTarget(name);
         if (button && Service<Ui>().IsReachable(*button)) Click(session, name);
     }

@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kItemShare = 0.35f;   ///< of its errands; the rest are to passengers
 constexpr float kGentleShare = 0.5f;  ///< on which it only uses what it holds, so that the queue moves too
+constexpr float kDoorShare = 0.2f;    ///< of its errands in the aircraft
+constexpr std::string_view kDoorErrands[] = {"back door", "Doorway", "Outside"};
 constexpr float kMashChance = 0.02f;  ///< in each frame on the way
 constexpr float kPlayChance = 0.08f;  ///< in each frame once it is there
 constexpr float kOnTarget = 2;        ///< degrees
@@ -86,6 +88,7 @@ private:
             if (!parts.empty()) target_ = AnyOf(parts)->GetObject();
         }
         gentle_ = dice_.Chance(kGentleShare);
+        if (game::InAircraft() && dice_.Chance(kDoorShare)) target_ = FindTarget(AnyOf(kDoorErrands));
         reach_ = dice_.Range(0.8f, 2.2f);
         giveUpAt_ = Time().realNow + dice_.Range(2.0f, 9.0f);
         legs_ = {};
@@ -107,8 +110,14 @@ private:
             Hold(Key::F);
             target_ = {};
         } else if (dice_.Chance(there ? kPlayChance : kMashChance)) {
-            Hold(gentle_ ? Key::C : AnyOf(kActions));
+            Hold(gentle_ ? GentleKey() : AnyOf(kActions));
         }
+    }
+
+    /// The one key that gets the job done.
+    Key GentleKey() const {
+        if (!game::InAircraft()) return Key::C;
+        return target_->Name() == kDoorErrands[0] ? Key::E : Key::Q;
     }
 
     void Hold(Key key) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "playtest/route.h"
 #include "playtest/target.h"
 #include "playtest/vocabulary.h"
@@ -19,6 +20,7 @@ constexpr float kTurnPerFrame = 12;    ///< degrees at most
 constexpr float kWalkSeconds = 30;
 constexpr float kWalkTilt = 0.7f;  ///< of the stick: any faster, and corners are cut
 constexpr float kWaypointReach = 0.22f;
+constexpr float kStride = 0.3f;  ///< metres ahead at which it feels for the floor
 constexpr std::uint64_t kFramesPerRoute = 45;
 constexpr int kFramesToStop = 3;
 
@@ -30,6 +32,10 @@ Vec2 Bearing(Vec3 direction) {
 
 Vec2 TurnBetween(Vec2 from, Vec2 to) {
     return {SignedAngle(to.x - from.x), to.y - from.y};
+}
+
+bool HasFloorBelow(Vec3 point) {
+    return Service<Physics>().Raycast({point, -kUp}).has_value();
 }
 
 Object& StillThere(Ref<Object> target) {
@@ -66,7 +72,10 @@ void Legs::StepTowards(Vec3 goal, float metres) {
     if (frames_++ % kFramesPerRoute == 0) route_ = PlanRoute(Player(), goal, metres);
     const Vec3 here = Player().Position();
     while (route_.size() > 1 && glm::length(Flat(route_.front() - here)) < kWaypointReach) route_.pop_front();
-    Service<Input>().SetMove(route_.empty() ? Vec2() : MoveTowardsPoint(route_.front()) * kWalkTilt);
+    if (bold && (route_.empty() || glm::length(Flat(route_.back() - here)) < kWaypointReach)) route_ = {goal};
+    const bool goes =
+        !route_.empty() && (bold || HasFloorBelow(here + Normalized(Flat(route_.front() - here)) * kStride));
+    Service<Input>().SetMove(goes ? MoveTowardsPoint(route_.front()) * kWalkTilt : Vec2());
 }
 
 Vec2 TurnTowards(Vec3 point) {
@@ -99,6 +108,7 @@ void Aim(Session& session, Ref<Object> target, Vec3 offset) {
 
 void Walk(Session& session, Ref<Object> target, float metres) {
     Legs legs;
+    legs.bold = !target->GetInChildren<Collider>() && !HasFloorBelow(MiddleOf(*target) + kUp);
     const bool arrived = session.RunUntil(kWalkSeconds, [&] {
         Service<Input>().SetMove({});  // or a failure would leave it walking
         if (GroundDistance(StillThere(target)) <= metres) return true;

@@ -25,6 +25,8 @@ private:
 /// Steers along a route that it plans afresh now and then, since targets and obstacles move.
 class Legs {
 public:
+    bool bold = false;  ///< where the route ends, at a brink for one, it goes straight on
+
     /// Sets the move axes for this frame.
     void StepTowards(Vec3 goal, float metres);
 
@@ -37,7 +39,7 @@ private:
 void Aim(Session& session, Ref<Object> target, Vec3 offset = {});
 
 /// Walks round obstacles until within `metres` of the target's middle on the ground plane, and stops. A `Failure` if
-/// it does not get there in half a minute.
+/// it does not get there in half a minute. It steps off the floor only for a target in thin air.
 void Walk(Session& session, Ref<Object> target, float metres);
 
 /// Lets go of the move axes, and comes to a stand.

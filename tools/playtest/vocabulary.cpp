@@ -4,8 +4,8 @@ namespace playtest {
 namespace {
 
 constexpr void (*kTopics[])(Vocabulary&) = {
-    AddChecks,   AddCreatorState, AddDevices,       AddDressing, AddGameplay,   AddMonkey,
-    AddMovement, AddPropsState,   AddServicesState, AddTouches,  AddWorldState,
+    AddAircraft, AddChecks,   AddCreatorState, AddDevices,       AddDressing, AddGameplay,
+    AddMonkey,   AddMovement, AddPropsState,   AddServicesState, AddTouches,  AddWorldState,
 };
 
 Vocabulary Gather() {

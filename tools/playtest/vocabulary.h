@@ -45,6 +45,7 @@ void AddDevices(Vocabulary& vocabulary);
 void AddDressing(Vocabulary& vocabulary);
 void AddGameplay(Vocabulary& vocabulary);
 void AddMonkey(Vocabulary& vocabulary);
+void AddAircraft(Vocabulary& vocabulary);
 void AddMovement(Vocabulary& vocabulary);
 void AddPropsState(Vocabulary& vocabulary);
 void AddServicesState(Vocabulary& vocabulary);

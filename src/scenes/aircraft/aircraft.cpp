@@ -9,11 +9,13 @@
 #include "game/gameplay/flow/passenger_boarding_cutscene.h"
 #include "game/gameplay/flow/plane_departure_cutscene.h"
 #include "game/layers.h"
+#include "game/ui/hud/ui_manager.h"
 #include "scenes/aircraft/intro.h"
 #include "scenes/aircraft/travellers.h"
 #include "scenes/common/sounds.h"
 #include "scenes/common/voices.h"
 #include "scenes/items/item.h"
+#include "scenes/items/tools.h"
 #include "scenes/passenger/crowd_voices.h"
 
 namespace scenes {
@@ -24,6 +26,18 @@ constexpr float kPlayerOriginHeight = 1;
 constexpr Anchoring kSkipPlace = Pinned(anchor::kBottomLeft, {28, 22}, {190, 62});
 constexpr Vec3 kReturnScatter{0.1f, 0, 0.2f};
 constexpr float kLooseThingBlow = 120;  ///< enough to knock someone out of a seat
+
+/// Lets a thing hurt only just after it has left the player's hand. Passengers walk back to their seats through
+/// whatever is in the way, and would otherwise be floored over and over by what they kick.
+class HarmlessUnlessThrown final : public Component {
+private:
+    static constexpr float kFlightSeconds = 1.5f;
+
+    void OnParentChanged() override { landsAt_ = Time().now + kFlightSeconds; }
+    void OnUpdate() override { GetObject().Get<InteractableItem>()->hitEffect = Time().now < landsAt_; }
+
+    double landsAt_ = 0;
+};
 
 void AddCinematicCamera(Cutscene& cutscene, std::vector<Ref<Object>> shots) {
     Object& eye = cutscene.GetObject().NewChild("Cinematic Camera");
@@ -69,7 +83,15 @@ void AddThingsToThrow(Gameplay& gameplay, const Airliner& airliner) {
         item.throwHitRegdoll = true;
         item.objectHitForce = kLooseThingBlow;
     }
+    AddBat(gameplay, airliner.batSpot->WorldPose());
+    for (Object* thing : gameplay.items.Children()) thing->Add<HarmlessUnlessThrown>();
     gameplay.SetReturnTray(*airliner.returnPlace, -kReturnScatter, kReturnScatter);
+}
+
+void FitOutHud(UIManager& hud) {
+    hud.GetObject().Require("Skip").Get<UiRect>()->Set(kSkipPlace);
+    hud.levelFailStrings = {"That door is for passengers only.", "The crew is meant to stay inside the aircraft.",
+                            "Please mind the gap. All ten kilometres of it.", "Well, that is one seat freed up."};
 }
 
 }  // namespace
@@ -80,10 +102,11 @@ void BuildAircraft(World& world) {
     Gameplay gameplay = BeginGameplay(world, spawn.Position() - kUp * kPlayerOriginHeight, spawn.Euler().y);
     // A body on its way back to its seat stops for nobody, and would shove the player through the wall.
     Service<Physics>().SetLayersMeet(layers::kPlayer, layers::kPassenger, false);
+    gameplay.officer.walker.controller.enableJump = false;  // it only leads to being wedged behind a seat
 
     GameManager& manager = gameplay.manager;
     airliner.door->Add<AircraftDoor>().ConfigureAnimated(airliner.doorAnimator, /*initiallyOpen=*/false);
-    world.FindObject("Skip", Among::All)->Get<UiRect>()->Set(kSkipPlace);
+    FitOutHud(*manager.uIManager);
     manager.crowdManager = AddCrowdVoices(world.NewObject("Cabin Voices"));
     manager.passengerBoardingCutscene = AddBoarding(gameplay, airliner);
     manager.planeDepartureCutscene = AddDeparture(world, airliner);

@@ -3,15 +3,17 @@
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
-#include "engine/animation/look_at_rig.h"
+#include "engine/audio/audio_source.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/gameplay/cabin/passenger_carry_interaction.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/passenger/animator_names.h"
 #include "game/layers.h"
 #include "game/outfits/passenger/cloth_manager.h"
 #include "game/outfits/system/outfit_system.h"
+#include "scenes/common/voices.h"
 #include "scenes/passenger/passenger.h"
 #include "scenes/passenger/passenger_controller.h"
 
@@ -27,15 +29,16 @@ struct Traveller {
 
 // In the order of the catalogue's tops, so that everybody gets one that suits.
 const Traveller kTravellers[] = {
-    {"Tourist", Rgb(0xE2AA74), {-1.3f, 0, -9.8f}, 20},    {"Student", Rgb(0x3A7FE0), {0, 0, -10.1f}, -35},
-    {"Businessman", Rgb(0x27365F), {1.3f, 0, -9.9f}, 5},  {"Granny", Rgb(0x9A72E0), {-1.2f, 0, -11.4f}, 60},
-    {"Hiker", Rgb(0x6E8B4E), {0.1f, 0, -11.3f}, -50},     {"Cricketer", Rgb(0xFFF1DC), {1.3f, 0, -11.5f}, -10},
+    {"Tourist", Rgb(0x2E9BC7), {-1.3f, 0, -9.8f}, 20},    {"Student", Rgb(0x3A7FE0), {0, 0, -10.1f}, -35},
+    {"Businessman", Rgb(0x27365F), {1.3f, 0, -9.9f}, 5},  {"Granny", Rgb(0x8A93A8), {-1.2f, 0, -11.4f}, 60},
+    {"Hiker", Rgb(0x6B4630), {0.1f, 0, -11.3f}, -50},     {"Cricketer", Rgb(0xFFF1DC), {1.3f, 0, -11.5f}, -10},
     {"Housewife", Rgb(0x22B5B0), {-1.2f, 0, -12.9f}, 25}, {"Chef", Rgb(0x5B6785), {0.2f, 0, -12.8f}, -20},
 };
 
 constexpr float kApronSearch = 3;  ///< metres
-constexpr Vec3 kCarriedAt{0.5f, -0.35f, 0.5f};
-constexpr Vec3 kCarriedTurn{0, 180, -70};
+/// Across the player's arms, face to face, and low enough to see the door over.
+constexpr Vec3 kCarriedAt{0.82f, -0.44f, 0.72f};
+constexpr Vec3 kCarriedTurn{0, 180, -74};
 
 bool IsFromCatalogue(OutfitType slot) {
     return slot == OutfitType::Top || slot == OutfitType::Bottom || slot == OutfitType::Feet ||
@@ -88,30 +91,75 @@ private:
         const bool onItsWay = glm::distance(body.Position(), seat.sitPoint->Position()) > kTurnToSitWithin;
         if (walking && onItsWay && heading != Vec3())
             body.SetRotation(Slerp(last_.rotation, LookRotation(heading), kTurnRate * Time().delta));
+        if (seat.IsSeated() && glm::distance(body.Position(), last_.position) > kTurnToSitWithin) {
+            passenger.animator->Play(kSeated);  // put there by a skip or a restart, it is found sitting
+            passenger.animator->Advance(0);
+        }
         last_ = body.WorldPose();
     }
 
     Pose last_;
 };
 
-/// Kicks and yells while it is carried, which the animator, being off, would not do by itself.
+/// What the travellers have to say about their treatment. They share it, so that no two say the same.
+struct Protests final : Component {
+    VoiceList lifted;
+    VoiceList overboard;
+
+    void Say(VoiceList& list, const AiCharacter& speaker) const {
+        list.SpeakNext(speaker.IsMale(), GetObject().Get<AudioSource>());
+    }
+};
+
+/// Kicks while it is carried, which the animator, being off, would not do by itself, and has the last word.
 class Struggle final : public Component {
+public:
+    explicit Struggle(Protests& protests) : protests_(protests) {}
+
 private:
+    static constexpr float kFadeSeconds = 0.15f;
+
     void OnUpdate() override {
-        const bool carried = GetObject().Get<PassengerCarryInteraction>()->IsCarried();
-        const bool wasCarried = std::exchange(carried_, carried);
-        if (!carried) return;
         const AiCharacter& passenger = *GetObject().Get<AiCharacter>();
-        if (!wasCarried) {
+        const bool carried = GetObject().Get<PassengerCarryInteraction>()->IsCarried();
+        if (!std::exchange(carried_, carried) && carried) {
             passenger.animator->CrossFade(kFlail, kFadeSeconds);
-            Crowd()->PlayPunchVoice(passenger.IsMale());
+            protests_->Say(protests_->lifted, passenger);
         }
-        passenger.animator->Advance(Time().delta);
+        if (carried) return passenger.animator->Advance(Time().delta);
+
+        const bool aboard = GetObject().Get<TarnwickSeatController>()->IsInsidePlane(passenger.Hips->Position());
+        if (std::exchange(aboard_, aboard) && !aboard) protests_->Say(protests_->overboard, passenger);
     }
 
-    static constexpr float kFadeSeconds = 0.15f;
+    Ref<Protests> protests_;
     bool carried_ = false;
+    bool aboard_ = false;
 };
+
+/// Tears away whoever has been given up and is outside. One who hung on the sill long enough would otherwise get up
+/// in mid-air, out of reach, and the level could not be won.
+class Slipstream final : public Component {
+private:
+    static constexpr Vec3 kPull{0, 0, -250};  ///< newtons
+
+    void OnPhysicsStep() override {
+        const TarnwickSeatController& seat = *GetObject().Get<TarnwickSeatController>();
+        if (!seat.RemovedFromPlane()) return;
+        AiCharacter& passenger = *GetObject().Get<AiCharacter>();
+        if (seat.IsInsidePlane(passenger.Hips->Position())) return;
+        passenger.OnHitToRegdoll({}, kPull);
+        passenger.Hips->Get<Rigidbody>()->AddForce(kPull);
+    }
+};
+
+Protests& AddProtests(Object& speaker) {
+    const VoiceScript script("passenger");
+    auto& protests = speaker.Add<Protests>();
+    protests.lifted = script.Lines<VoiceOverInfo>("lifted");
+    protests.overboard = script.Lines<VoiceOverInfo>("overboard");
+    return protests;
+}
 
 TarnwickSeatController& AddSeatRules(Object& root, const Airliner& airliner, int index) {
     auto& seat = root.Add<TarnwickSeatController>();
@@ -130,13 +178,13 @@ void AddCarryRules(Object& root) {
     carry.carriedOffset = kCarriedAt;
     carry.carriedRotation = kCarriedTurn;
     carry.ragdollThrowForceMultiplier = 0.16f;
-    root.Add<Struggle>();
 }
 
 }  // namespace
 
 std::vector<Ref<TarnwickSeatController>> AddTravellers(const Gameplay& gameplay, const Airliner& airliner) {
     Object& group = gameplay.world.NewObject("Tarnwick Data");
+    Protests& protests = AddProtests(gameplay.manager.crowdManager->GetObject());
     std::vector<Ref<TarnwickSeatController>> seats;
     for (const Traveller& traveller : kTravellers) {
         const int index = static_cast<int>(seats.size());
@@ -152,6 +200,8 @@ std::vector<Ref<TarnwickSeatController>> AddTravellers(const Gameplay& gameplay,
         AddCarryRules(root);
         root.Add<TravelClothes>(*gameplay.wardrobe.Preset(traveller.look), index);
         root.Add<Deportment>();
+        root.Add<Struggle>(protests);
+        root.Add<Slipstream>();
     }
     return seats;
 }

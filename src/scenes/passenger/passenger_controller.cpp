@@ -114,7 +114,7 @@ private:
     const std::vector<RankedState> pastimes_ = Pastimes(kManners[0]);
     const std::size_t talkRank_ = pastimes_.size() - 2;
 
-    const Names seated_{"Seated", "Seated Talk"};
+    const Names seated_{kSeated, "Seated Talk"};
     /// Actions that give way to anything more pressing.
     const Names asides_{kFlinch,
                         kPunch,

@@ -11,6 +11,8 @@ namespace scenes {
 /// Metres a second at which a walking passenger's feet don't slide.
 inline constexpr float kPassengerWalkSpeed = 1.5f;
 
+/// The state of someone who has finished sitting down.
+inline constexpr const char* kSeated = "Seated";
 /// A state that only its name leads into or out of, for someone who is being carried.
 inline constexpr const char* kFlail = "Flail";
 

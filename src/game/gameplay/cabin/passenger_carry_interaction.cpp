@@ -11,8 +11,9 @@
 namespace game::Vellmar {
 namespace {
 
-constexpr float kWallClearance = 0.2f;  ///< metres from the middle of a limb
-constexpr int kNudges = 4;              ///< rounds of pushing the body clear; a corner takes more than one
+constexpr float kBeyondThrowPoint = 0.6f;  ///< metres: a body is held further off than a thing
+constexpr float kWallClearance = 0.2f;     ///< metres from the middle of a limb
+constexpr int kNudges = 4;                 ///< rounds of pushing the body clear; a corner takes more than one
 
 /// How far `point` must move to be clear of the first wall between it and `eye`.
 Vec3 WayOutOfWall(Vec3 point, Vec3 eye, LayerMask walls) {
@@ -97,7 +98,7 @@ void PassengerCarryInteraction::SetBodyPhysics(bool enabledState) {
 
 void PassengerCarryInteraction::PlaceForThrow(Vec3 point, Vec3 eye, LayerMask walls) {
     Object& body = GetObject();
-    body.SetPosition(body.Position() + point - bodyAnchor->Position());
+    body.SetPosition(body.Position() + point + Normalized(point - eye) * kBeyondThrowPoint - bodyAnchor->Position());
     for (int round = 0; round < kNudges; ++round) {
         for (const Ref<Rigidbody>& bone : ragdollBodies) {
             const Ref<Collider> limb = bone ? bone->GetObject().Get<Collider>() : nullptr;

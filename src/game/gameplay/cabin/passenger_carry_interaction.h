@@ -32,7 +32,7 @@ public:
     void BeginCarry();
     /// The body has new colliders: if it is being carried, they go off like the rest.
     void OnCollidersChanged();
-    /// Brings the hips to `point`, or as near as leaves no limb in a wall or behind one, as seen from `eye`.
+    /// Brings the hips just beyond `point`, or as near as leaves no limb in a wall or behind one, as seen from `eye`.
     void PlaceForThrow(Vec3 point, Vec3 eye, LayerMask walls);
     void PrepareThrow(Vec3 force) { pendingThrowForce = force; }
     void ReleaseAfterThrow();

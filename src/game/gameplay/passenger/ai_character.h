@@ -193,6 +193,7 @@ private:
     // ai_character_desk.cpp
     void IdleState();
     void Chat();
+    void StopTalking();
     void TurnToPlayer();
     void WaitToExit();
     void Decide(Verdict decision);

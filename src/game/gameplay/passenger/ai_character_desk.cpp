@@ -62,6 +62,14 @@ void AiCharacter::RemoveOutFitState(float stateTime) {
     m_isOutfitRemoveState = true;
     m_outfitVoiceTime = 0;
     SetAnimatorBool(kTalking, true);
+    if (!InAircraft()) return;
+    // There is no desk here at which `Chat` would bring the talk to an end.
+    CancelCall(&AiCharacter::StopTalking);
+    CallAfter(stateTime, &AiCharacter::StopTalking);
+}
+
+void AiCharacter::StopTalking() {
+    SetAnimatorBool(kTalking, false);
 }
 
 void AiCharacter::SetEyesTarget(Ref<Object> target, bool defaultTarget) {
