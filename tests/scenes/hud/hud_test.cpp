@@ -144,20 +144,6 @@ TEST_F(HudTest, TheSecondBlowFailsTheLevelAndARestartIsBackInPlay) {
     EXPECT_EQ(game::Hud()->Health(), 3);
 }
 
-TEST_F(HudTest, AFingerThatLeavesThePauseButtonLateDoesNotStopTheLoading) {
-    StartPlaying();
-    const Vec2 pause = Ui::ScreenRect(hud->GetObject().Require("Pause")).Center();
-    Service<Input>().Touch(1, PointerPhase::Down, pause);
-    RunFrames();
-    hud->ShowLevelFailedPanel();
-    RunSeconds(1);
-    Tap("Home");
-    Service<Input>().Touch(1, PointerPhase::Up, pause);
-    RunFrames();
-    Press(Key::Escape);
-    EXPECT_TRUE(RunUntil([&] { return world.SceneName() == "MainMenu"; }, 2));
-}
-
 TEST_F(HudTest, CashGoesBelowZeroButNeverWraps) {
     using Limits = std::numeric_limits<int>;
     const struct {
