@@ -21,8 +21,8 @@ constexpr Vec3 kTagFromSlot{0, -0.12f, -0.26f};
 constexpr float kSecondsBetweenTags = 0.05f;
 
 constexpr Vec2 kLockSize{150, 96};
-constexpr float kLockMetresPerUnit = 0.0022f;
-constexpr float kLockClearance = 0.16f;  ///< metres from the top of the item to the middle of its sign
+constexpr float kLockMetresPerUnit = 0.0018f;
+constexpr float kLockClearance = 0.13f;  ///< metres from the top of the item to the middle of its sign
 
 /// Something that the player works where it stands.
 InteractableItem& MakeFixture(Object& object) {

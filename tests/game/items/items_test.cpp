@@ -20,7 +20,7 @@ protected:
 
     void Take(InteractableItem& item) {
         LookAt(item);
-        ASSERT_EQ(Grab(), item);
+        ASSERT_EQ(Grab().Get(), &item);
     }
 
     /// As the hand does, from `from`.
@@ -47,7 +47,7 @@ TEST_F(Items, AGrabDuringAPickUpIsRefusedAndOneTakenAgainDoesNotReturn) {
     LookAt(vase);
     Officer().OnEquipInput();
     LookAt(stamp);
-    EXPECT_EQ(Grab(), vase);
+    EXPECT_EQ(Grab().Get(), &vase);
 
     LookFrom(kEye, {0, 0, 0.1f});
     Officer().OnThrowInput();
@@ -60,7 +60,7 @@ TEST_F(Items, AGrabDuringAPickUpIsRefusedAndOneTakenAgainDoesNotReturn) {
 
 TEST_F(Items, ABlastFloorsOnlyThePassengerAtTheDesk) {
     AiCharacter& inspected = AtTheDesk(0);
-    AiCharacter& waiting = *Crowd()->Find(1);
+    AiCharacter& waiting = *World::Current().FindComponents<AiCharacter>().back();
     InteractableItem& bomb = Item("Bomb");
     bomb.explodeOnHit = false;
     const Vec3 home = bomb.GetObject().Position();

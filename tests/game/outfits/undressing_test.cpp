@@ -1,5 +1,6 @@
 // Aiming at garments, taking them off and putting them on.
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "game/checkpoint/officer_test.h"
 #include "game/outfits/passenger/cloth_manager.h"
 #include "game/outfits/passenger/passenger_outfit_interaction.h"
