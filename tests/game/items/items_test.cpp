@@ -77,6 +77,30 @@ TEST_F(Items, ABlastFloorsOnlyThePassengerAtTheDesk) {
     }
 }
 
+TEST_F(Items, CatchingALitBombPutsItOut) {
+    InteractableItem& bomb = Item("Bomb");
+    Take(bomb);
+    LookFrom(kEye, {0, 0, 0.1f});
+    Officer().OnUseInput();
+    Run(2);
+    Take(bomb);
+    Run(bomb.waitToExplode);
+    EXPECT_FALSE(bomb.IsBlasted());
+}
+
+TEST_F(Items, ABrokenVaseCannotBeTakenUntilItIsWhole) {
+    AiCharacter& passenger = AtTheDesk(0);
+    InteractableItem& vase = Item("Vase");
+    const Vec3 home = vase.GetObject().Position();
+    vase.OnThrowItem();
+    Run(1);
+    Launch(vase, Chest(passenger).GetObject().Position() + kRight, -kRight);
+    ASSERT_TRUE(RunUntil([&] { return !vase._outerCollider->IsEnabled(); }, 1));
+    ASSERT_TRUE(RunUntil([&] { return vase._outerCollider->IsEnabled(); }, vase.resetTime + 1));
+    EXPECT_TRUE(vase._innerCollider->GetObject().IsActive());
+    EXPECT_THAT(vase.GetObject().Position(), test::IsNear(home, 0.05f));
+}
+
 TEST_F(Items, AFragileThingWithNoPlaceOfItsOwnIsMendedOnTheTray) {
     AiCharacter& passenger = AtTheDesk(0);
     const Ref<InteractableItem> melon = Item("Rack 7 Item 5").GetObject().Copy().Get<InteractableItem>();

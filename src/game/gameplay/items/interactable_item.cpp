@@ -107,6 +107,13 @@ void InteractableItem::OnPickItem() {
     if (onlooker && (isExplosive || isWeaponObject || isDashboardItem)) onlooker->SetEyesTarget(GetObject(), false);
     CancelCall(&InteractableItem::ResetIntractable);
     StopSequence(afterThrow);
+    PutOutFuse();  // or it would go off in the hand, and go home from there
+}
+
+void InteractableItem::PutOutFuse() {
+    if (_fuseParticels) _fuseParticels->GetObject().SetActive(false);
+    countDown = false;
+    blastTime = 0;
 }
 
 Ref<PassengerCarryInteraction> InteractableItem::Passenger() const {
@@ -214,7 +221,7 @@ void InteractableItem::Strike(OnHit& part) {
 void InteractableItem::Blast() {
     isBlasted = true;
     if (audioSource) audioSource->Play();
-    if (_fuseParticels) _fuseParticels->GetObject().SetActive(false);
+    PutOutFuse();
     if (_destroyParticels) _destroyParticels->Play();
 
     const Vec3 center = GetObject().Position();
@@ -225,8 +232,6 @@ void InteractableItem::Blast() {
                            /*playHitParticles=*/true);
     }
     _outerCollider->SetEnabled(false);
-    countDown = false;
-    blastTime = 0;
     OnThrowItem();
 }
 
@@ -242,6 +247,10 @@ void InteractableItem::DoParts() {
         piece->AddForce(Vec3(Dice().Range(-1, 1), 1, 0) * kShardForce);
     }
     CallAfter(resetTime, &InteractableItem::ResetIntractable);
+    if (destroyOnThrow) return;
+    // The return from the throw would offer it for a grab while it is still broken, and a grab cancels the mending.
+    StopSequence(afterThrow);
+    isGroundContactCalled = false;
 }
 
 void InteractableItem::ResetIntractable() {

@@ -120,6 +120,7 @@ private:
     Sequence AfterThrow();
     void GoHome();
     void MoveToTray();
+    void PutOutFuse();
     void Blast();
     void DoParts();
     void ResetIntractable();
