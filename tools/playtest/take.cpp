@@ -110,8 +110,9 @@ void LineUp(Session& session, Ref<Object> target, int attempt) {
 }
 
 void LetHandSettle(Session& session) {
-    if (!session.RunUntil(kSettleSeconds, [] { return !Detection() || !Detection()->IsPickingUp(); }))
-        throw Failure("the hand does not settle");
+    // A purchase may bring an ad, which stops the hand half way.
+    const auto still = [] { return !Detection() || !Detection()->IsPickingUp() || World::Current().IsSuspended(); };
+    if (!session.RunUntil(kSettleSeconds, still)) throw Failure("the hand does not settle");
 }
 
 bool IsHeld(std::string_view name) {
