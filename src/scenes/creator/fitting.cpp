@@ -124,11 +124,11 @@ void Fitting::Surprise() {
 }
 
 Sequence Fitting::Whirl() {
+    camera->TurnCharacter();
     shuffler->ContinueFrom(*creator);
     for (int tick = 0; tick < kWhirlTicks; ++tick) {
         Shuffle();
-        if (page_ == Page::Colours) AimPicker();
-        camera->Show(Shot::Figure);
+        OpenColours(kChoices.front());
         sounds->PlayClick();
         co_await WaitSeconds(kWhirlTickSeconds);
     }

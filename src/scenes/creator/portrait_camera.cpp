@@ -28,7 +28,10 @@ constexpr std::array<Framing, 3> kFramings{{
 }  // namespace
 
 void PortraitCamera::Show(Shot shot) {
-    if (std::exchange(shot_, shot) == shot || shot == Shot::Figure) return;
+    if (std::exchange(shot_, shot) != shot && shot != Shot::Figure) TurnCharacter();
+}
+
+void PortraitCamera::TurnCharacter() {
     spinner->spinDir = 0;
     turning_ = true;
 }

@@ -17,8 +17,10 @@ public:
     Ref<CharacterSpinner> spinner;
     Ref<UiRect> stage;  ///< the middle of the screen, which the panels leave free
 
-    /// A new close shot also turns the character to the camera, until it is spun again.
+    /// A new close shot also turns the character to the camera.
     void Show(Shot shot);
+    /// Stops a spin and brings the character round to the camera, unless it is spun again meanwhile.
+    void TurnCharacter();
     Shot CurrentShot() const { return shot_; }
 
 private:
