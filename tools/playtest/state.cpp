@@ -55,7 +55,7 @@ Json StateAt(Session& session, const std::string& pointer) {
     std::string rest = pointer;
     const std::string key = TakeKey(rest);
     if (key == "object" && !rest.empty()) return ObjectStateAt(rest);
-    const auto& state = TheVocabulary().state;
+    const auto& state = TheVocabulary().probes.contains(key) ? TheVocabulary().probes : TheVocabulary().state;
     return state.contains(key) ? Descend(state.at(key)(session), rest) : Json();
 }
 

@@ -4,7 +4,7 @@ namespace playtest {
 namespace {
 
 constexpr void (*kTopics[])(Vocabulary&) = {
-    AddAircraft, AddChecks,   AddCreatorState, AddDevices,       AddDressing, AddGameplay,
+    AddAircraft, AddChecks,   AddCreatorState, AddDevices,       AddDressing, AddGameplay,   AddHealth,
     AddMonkey,   AddMovement, AddPropsState,   AddServicesState, AddTouches,  AddWorldState,
 };
 

@@ -33,6 +33,8 @@ struct Vocabulary {
     std::vector<TargetFinder> targetFinders;
     /// The state's top-level keys. Each is worked out only when it is asked for.
     std::map<std::string, std::function<Json(Session&)>> state;
+    /// Keys that answer only when asked by name, since they are not the same in every replay or are slow to work out.
+    std::map<std::string, std::function<Json(Session&)>> probes;
     /// What `/object/TARGET/PROPERTY` can ask.
     std::map<std::string, std::function<Json(Object&)>> properties;
 };
@@ -44,6 +46,7 @@ void AddCreatorState(Vocabulary& vocabulary);
 void AddDevices(Vocabulary& vocabulary);
 void AddDressing(Vocabulary& vocabulary);
 void AddGameplay(Vocabulary& vocabulary);
+void AddHealth(Vocabulary& vocabulary);
 void AddMonkey(Vocabulary& vocabulary);
 void AddAircraft(Vocabulary& vocabulary);
 void AddMovement(Vocabulary& vocabulary);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/game.h"
 
 namespace game {
@@ -19,6 +21,12 @@ public:
         const float z = Dice().Range(dashboardCusmoterItemMinPosOffset.z, dashboardCusmoterItemMaxPosOffset.z);
         return {x, 0, z};
     }
+
+    /// Puts an item on the tray. When it overflows, what has lain there longest is thrown away.
+    void Receive(Object& item);
+
+private:
+    std::vector<Ref<Object>> received;  ///< oldest first
 };
 
 }  // namespace game

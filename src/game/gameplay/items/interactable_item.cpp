@@ -190,8 +190,7 @@ void InteractableItem::GoHome() {
 }
 
 void InteractableItem::MoveToTray() {
-    const Dashboard& tray = *GameManager::Instance()->dashboard;
-    GetObject().SetPosition(tray.DashboardCustomerItemPosition()->Position() + tray.DashBoardCustomerPosOffSet());
+    GameManager::Instance()->dashboard->Receive(GetObject());
 }
 
 void InteractableItem::OnPhysicsStep() {
