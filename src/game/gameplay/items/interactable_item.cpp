@@ -26,6 +26,7 @@ namespace {
 constexpr float kHarmlessSpeed = 1;  ///< metres a second
 constexpr Vec3 kDropAfterHit{0, -2, 0};
 constexpr float kSettleSeconds = 0.1f;  ///< from being put back until physics has it again
+constexpr float kLostBelow = -30;       ///< metres
 constexpr float kBlastRadius = 2;
 constexpr float kBlastSweep = 2;
 constexpr float kShardForce = 20;
@@ -195,6 +196,13 @@ void InteractableItem::MoveToTray() {
 
 void InteractableItem::OnPhysicsStep() {
     approachSpeed = _rigidbody ? glm::length(_rigidbody->Velocity()) : 0;
+    if (approachSpeed > 0 && GetObject().Position().y < kLostBelow && !Passenger()) Lose();
+}
+
+/// It has gone out of the aircraft's door, perhaps without ever being thrown, and would fall for ever.
+void InteractableItem::Lose() {
+    if (isOutfitItem) return GetObject().Destroy();
+    OnThrowItem();
 }
 
 void InteractableItem::Touch(Collider& other) {

@@ -114,6 +114,7 @@ private:
     void OnCollisionEnter(const Collision& collision) override { Touch(collision.collider); }
 
     void Touch(Collider& other);
+    void Lose();
     void WorkOnLock();
     void OnRewardCallBack();
     void Strike(OnHit& part);
