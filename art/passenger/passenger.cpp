@@ -89,8 +89,10 @@ Mesh WithShapes(const std::function<Mesh(const Face&)>& build) {
 }
 
 Material SkinMaterial() {
+    constexpr int kAfterClothes = 2050;  // skin has the dearest pixels, and most of it is covered
     return {.name = "Mat_Skin",
             .shader = "Skin",
+            .queue = kAfterClothes,
             .colors = {{"_SkinTone", kSkinTone},
                        {"_SkinUnderTone", Rgb(0xEC8470)},
                        {"_BrowColor", Rgb(0x5A3422)},

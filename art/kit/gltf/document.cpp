@@ -45,6 +45,10 @@ Value Extras(const Material& material) {
 
 }  // namespace
 
+void Document::UseExtension(const std::string& name) {
+    if (std::ranges::count(file.extensionsUsed, name) == 0) file.extensionsUsed.push_back(name);
+}
+
 int Document::AddBytes(std::span<const std::byte> bytes, int target) {
     constexpr std::size_t kAlignment = 4;
     std::vector<unsigned char>& data = file.buffers[0].data;
@@ -97,7 +101,7 @@ int Document::AddMaterial(const Material& material) {
     if (material.picture) added.pbrMetallicRoughness.baseColorTexture.index = AddTexture(*material.picture);
     if (material.unlit) {
         added.extensions[kUnlitExtension] = Value(Value::Object());
-        file.extensionsUsed = {kUnlitExtension};
+        UseExtension(kUnlitExtension);
     }
     return static_cast<int>(file.materials.size()) - 1;
 }

@@ -48,6 +48,7 @@ public:
     int AddMaterial(const Material& material);
     /// The node's parts as one mesh with these morphs; -1 if it has no triangles.
     int AddMesh(const Node& node, const std::vector<std::string>& morphNames);
+    void UseExtension(const std::string& name);
 
     tinygltf::Model file;
 

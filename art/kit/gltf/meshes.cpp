@@ -1,4 +1,4 @@
-// Meshes in the smallest form that plain glTF allows: whole-number colours, weights and indices, and sparse morphs.
+// Meshes in the smallest form that glTF allows: whole-number normals, colours, weights and indices, and sparse morphs.
 #include <glm/gtc/type_precision.hpp>
 #include <meshoptimizer.h>
 
@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "art/kit/detail_levels.h"
 #include "art/kit/gltf/document.h"
 
 namespace art::gltf {
@@ -22,6 +23,8 @@ constexpr Layout kVec3s{TINYGLTF_TYPE_VEC3, kFloat, false, kVertices};
 constexpr Layout kBytes{TINYGLTF_TYPE_VEC4, kByte, false, kVertices};
 constexpr Layout kByteShares{TINYGLTF_TYPE_VEC4, kByte, true, kVertices};
 constexpr Layout kShortShares{TINYGLTF_TYPE_VEC4, kShort, true, kVertices};
+
+constexpr const char* kQuantization = "KHR_mesh_quantization";
 
 constexpr int kByteMax = 0xFF;
 constexpr int kShortMax = 0xFFFF;
@@ -83,6 +86,16 @@ Vec3 UnitNormal(const Vertex& vertex) {
     return normal == Vec3() ? kUp : Mirrored(normal);
 }
 
+/// Three bytes each, and one of padding.
+int AddNormals(Document& document, const Mesh& mesh) {
+    const auto packed = [](const Vertex& v) { return glm::i8vec4(glm::round(UnitNormal(v) * float{INT8_MAX}), 0); };
+    const int view = document.AddView(Gather(mesh, packed), kVertices);
+    document.file.bufferViews[view].byteStride = sizeof(glm::i8vec4);
+    document.UseExtension(kQuantization);
+    document.file.extensionsRequired = {kQuantization};
+    return document.AddAccessor(view, mesh.vertices.size(), {TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_BYTE, true});
+}
+
 std::map<std::string, int> AddAttributes(Document& document, const Mesh& mesh, bool textured, std::size_t jointCount) {
     std::map<std::string, int> attributes;
     const auto add = [&](const char* name, Layout layout, auto read) {
@@ -93,7 +106,7 @@ std::map<std::string, int> AddAttributes(Document& document, const Mesh& mesh, b
     const auto positions = Gather(mesh, [](const Vertex& v) { return Mirrored(v.position); });
     attributes["POSITION"] = document.AddAccessor(positions, kVec3s);
     SetRange(document.file.accessors.back(), positions);
-    add("NORMAL", kVec3s, UnitNormal);
+    attributes["NORMAL"] = AddNormals(document, mesh);
     add("COLOR_0", kShortShares, [](const Vertex& v) { return glm::u16vec4(Shares(v.color, kShortMax)); });
     add("_SURFACE", kByteShares, [](const Vertex& v) { return glm::u8vec4(Shares(v.surface, kByteMax)); });
     if (textured || any([](const Vertex& v) { return v.uv != Vec2(); })) {
@@ -113,12 +126,22 @@ std::pair<int, int> AddIndexView(Document& document, const std::vector<std::uint
     return {document.AddView(std::vector<std::uint16_t>(indices.begin(), indices.end()), target), kShort};
 }
 
-int AddTriangles(Document& document, const Mesh& mesh) {
-    std::vector<std::uint32_t> indices = mesh.indices;
+int AddTriangles(Document& document, const Mesh& mesh, std::vector<std::uint32_t> indices) {
     for (std::size_t k = 0; k < indices.size(); k += 3) std::swap(indices[k + 1], indices[k + 2]);
     const auto [view, component] =
         AddIndexView(document, indices, mesh.vertices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
     return document.AddAccessor(view, indices.size(), {TINYGLTF_TYPE_SCALAR, component});
+}
+
+/// A primitive's extras: `{"levels": [{"error": metres, "indices": accessor}, ...]}`, or nothing.
+tinygltf::Value AddDetailLevels(Document& document, const Mesh& mesh) {
+    using tinygltf::Value;
+    Value::Array levels;
+    for (const DetailLevel& level : DetailLevels(mesh)) {
+        levels.emplace_back(Value::Object{{"error", Value(level.error)},
+                                          {"indices", Value(AddTriangles(document, mesh, level.indices))}});
+    }
+    return levels.empty() ? Value() : Value(Value::Object{{"levels", Value(levels)}});
 }
 
 int AddDeltas(Document& document, const std::vector<Vec3>& deltas, float least) {
@@ -208,7 +231,8 @@ int Document::AddMesh(const Node& node, const std::vector<std::string>& morphNam
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         primitive.material = AddMaterial(part.material);
         primitive.attributes = AddAttributes(*this, mesh, part.material.picture != nullptr, node.joints.size());
-        primitive.indices = AddTriangles(*this, mesh);
+        primitive.indices = AddTriangles(*this, mesh, mesh.indices);
+        if (!part.material.transparent) primitive.extras = AddDetailLevels(*this, mesh);
         primitive.targets = AddMorphs(*this, mesh, morphNames);
     }
     if (added.primitives.empty()) return -1;

@@ -18,6 +18,15 @@ std::span<const std::uint32_t> Mesh::Triangles(int subMesh) const {
     return std::span(indices).subspan(run.firstIndex, run.indexCount);
 }
 
+SubMesh Mesh::RangeWithin(int subMesh, float tolerance) const {
+    SubMesh range = At(subMeshes, subMesh);
+    for (const DetailLevel& level : detailLevels) {
+        if (level.subMesh != subMesh || level.error > tolerance) continue;
+        range = {static_cast<std::uint32_t>(indices.size()) + level.range.firstIndex, level.range.indexCount};
+    }
+    return range;
+}
+
 int Mesh::BlendShapeIndex(std::string_view shapeName) const {
     const auto found = std::ranges::find(blendShapes, shapeName, &BlendShape::name);
     return found == blendShapes.end() ? -1 : static_cast<int>(found - blendShapes.begin());

@@ -22,6 +22,13 @@ struct SubMesh {
     std::uint32_t indexCount = 0;
 };
 
+/// A stand-in for a sub-mesh that is seen from afar: fewer triangles over the same vertices.
+struct DetailLevel {
+    int subMesh = 0;
+    float error = 0;  ///< about how far it strays, in the mesh's own units
+    SubMesh range;    ///< in `coarseIndices`
+};
+
 /// A deformation of a mesh. Only the vertices that move are listed; the deltas are those at full weight.
 struct BlendShape {
     static constexpr float kFullWeight = 100;
@@ -53,6 +60,8 @@ public:
 
     std::vector<std::uint32_t> indices;
     std::vector<SubMesh> subMeshes;
+    std::vector<std::uint32_t> coarseIndices;
+    std::vector<DetailLevel> detailLevels;  ///< those of one sub-mesh by rising error
     std::vector<BlendShape> blendShapes;
     std::vector<Mat4> bindPoses;  ///< for each bone, from the mesh's space into the bone's
 
@@ -60,6 +69,8 @@ public:
     void AddSubMesh(std::span<const std::uint32_t> triangles);
     /// A fault when there is no such sub-mesh.
     std::span<const std::uint32_t> Triangles(int subMesh) const;
+    /// The fewest triangles that show a sub-mesh within `tolerance`, as a run of `indices` followed by `coarseIndices`.
+    SubMesh RangeWithin(int subMesh, float tolerance) const;
 
     /// -1 when there is none of that name.
     int BlendShapeIndex(std::string_view shapeName) const;

@@ -128,6 +128,7 @@ const Patch& DecalProjector::PatchOn(Renderer& receiver, const PosedMesh& posed)
         mark.mesh = posed.mesh;
         mark.meshRevision = posed.mesh->Revision();
         Cut(mark.patch, receiver, posed, cache_->worldToBox);
+        if (!mark.patch.indices.empty()) receiver.KeepFullDetail();
     }
     return mark.patch;
 }

@@ -59,6 +59,12 @@ bool DrawList::Sees(const Bounds& bounds) const {
         planes_, [&](Vec4 plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), extent) >= 0; });
 }
 
+float DrawList::Tolerance(const Bounds& bounds) const {
+    constexpr float kPixels = 0.8f;
+    if (bounds.IsEmpty()) return 0;
+    return kPixels * view_.pixelSize * glm::distance(view_.pose.position, bounds.ClosestPoint(view_.pose.position));
+}
+
 float DrawList::Distance(const Bounds& bounds, int queue) const {
     const float toCenter = glm::distance(view_.pose.position, bounds.Center());
     // An opaque thing counts from its far side, so that a room is drawn after what stands in it and hides it.

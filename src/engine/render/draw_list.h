@@ -23,6 +23,7 @@ struct Viewpoint {
     Mat4 viewProjection;
     Pose pose;
     LayerMask layers;
+    float pixelSize = 0;  ///< metres, at a distance of one metre
 };
 
 /// A mesh's vertices as one renderer's blend shapes have moved them. Another mesh needs a new one.
@@ -82,6 +83,8 @@ public:
     const Viewpoint& View() const { return view_; }
     /// False when nothing inside `bounds` can be in the picture.
     bool Sees(const Bounds& bounds) const;
+    /// By how many metres something inside `bounds` may stray from its shape without it showing.
+    float Tolerance(const Bounds& bounds) const;
     /// By which to sort something of that extent in that queue.
     float Distance(const Bounds& bounds, int queue) const;
 

@@ -47,7 +47,8 @@ public:
     FrameStats Stats() const { return stats_; }
 
     void Draw(gl::Framebuffer screen) {
-        if (warmScene_ != scene_.SceneCount()) WarmUp(screen);
+        if (warmScene_ != scene_.SceneCount() || Samples() != warmSamples_.value_or(Samples())) WarmUp(screen);
+        RehearseNewlyAnnounced(screen);
         SortCameras();
         for (const Camera* camera : cameras_) {
             if (!DrawsIntoTexture(*camera)) continue;
@@ -62,7 +63,9 @@ public:
 
     void WarmUp(gl::Framebuffer screen) {
         warmScene_ = scene_.SceneCount();
+        warmSamples_ = Samples();
         Rehearse(SceneTarget(screen), LayerMask::All());
+        warmAnnounced_ = scene_.Announced().size();
         ForEachEvenAsleep<Camera>([this](const Camera& camera) {
             if (DrawsIntoTexture(camera)) Rehearse(gl::FramebufferOf(*camera.targetTexture), camera.layers);
         });
@@ -87,6 +90,14 @@ private:
         });
         for (const auto& material : scene_.Announced()) AddSample(*material);
         Run({.target = target, .rehearsal = true});
+    }
+
+    void RehearseNewlyAnnounced(gl::Framebuffer screen) {
+        const auto announced = scene_.Announced();
+        if (warmAnnounced_ >= announced.size()) return;
+        list_.Begin({});
+        for (; warmAnnounced_ < announced.size(); ++warmAnnounced_) AddSample(*announced[warmAnnounced_]);
+        Run({.target = SceneTarget(screen), .rehearsal = true});
     }
 
     void AddSample(const Material& material) {
@@ -125,7 +136,8 @@ private:
     }
 
     void DrawCamera(const Camera& camera, gl::Framebuffer target, bool first) {
-        list_.Begin({camera.ViewProjection(), camera.GetObject().WorldPose(), camera.layers});
+        const float pixelSize = 2 * std::tan(Radians(camera.fieldOfView) / 2) / static_cast<float>(target.size.y);
+        list_.Begin({camera.ViewProjection(), camera.GetObject().WorldPose(), camera.layers, pixelSize});
         for (Drawable* drawable : scene_.Drawables()) {
             if (!camera.layers.Has(drawable->GetObject().GetLayer())) continue;
             Guard(drawable, "drawing", [&] { drawable->Submit(list_); });
@@ -178,6 +190,8 @@ private:
     std::vector<const Camera*> cameras_;
     Mesh sample_;  ///< one triangle without area
     int warmScene_;
+    std::optional<int> warmSamples_;
+    std::size_t warmAnnounced_ = 0;
     FrameStats stats_;
 };
 

@@ -27,7 +27,7 @@ public:
     Image Capture();
 
     /// Uploads and compiles all that the scene's objects and templates may draw, visible or not. The first picture
-    /// after a scene load does this by itself.
+    /// after a scene load or a change of anti-aliasing does this by itself.
     void WarmUp();
 
     /// Of the last picture.

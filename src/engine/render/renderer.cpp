@@ -82,16 +82,23 @@ bool Renderer::Owns(const std::shared_ptr<Material>& material) const {
     return std::ranges::count(*owned_, material) > 0;
 }
 
+float Renderer::Tolerance(const DrawList& list) const {
+    if (*fullDetail_ || mesh->detailLevels.empty()) return 0;
+    const Vec3 scale = glm::abs(GetObject().WorldScale());
+    return list.Tolerance(WorldBounds()) / std::max({scale.x, scale.y, scale.z});
+}
+
 void Renderer::AddSlots(DrawList& list, const Bounds& bounds) {
     if (mesh->subMeshes.empty()) return;
     const PosedMesh posed = Posed();
+    const float tolerance = Tolerance(list);
     for (std::size_t slot = 0; slot < materials_.size(); ++slot) {
         const Material* material = materials_[slot].get();
         if (!material) continue;
         list.Add({.material = material,
                   .block = slot < blocks_.size() ? &blocks_[slot] : nullptr,
                   .posed = posed,
-                  .range = mesh->subMeshes[std::min(slot, mesh->subMeshes.size() - 1)],
+                  .range = mesh->RangeWithin(static_cast<int>(std::min(slot, mesh->subMeshes.size() - 1)), tolerance),
                   .queue = material->queue,
                   .distance = list.Distance(bounds, material->queue)});
     }

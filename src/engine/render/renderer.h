@@ -48,6 +48,9 @@ public:
     /// Needs a mesh. Good until the next frame.
     virtual PosedMesh Posed() = 0;
 
+    /// From now on draws all of its triangles at any distance, so that what is laid over them fits.
+    void KeepFullDetail() { *fullDetail_ = true; }
+
     void Submit(DrawList& list) final;
     void Rehearse(DrawList& list) final;
 
@@ -61,11 +64,14 @@ protected:
 
 private:
     bool Owns(const std::shared_ptr<Material>& material) const;
+    /// In the mesh's own units.
+    float Tolerance(const DrawList& list) const;
     void AddSlots(DrawList& list, const Bounds& bounds);
 
     Materials materials_;
     Transient<Materials> owned_;
     std::vector<Properties> blocks_;
+    Transient<bool> fullDetail_;
 };
 
 /// A rigid mesh in its object's space.

@@ -75,10 +75,7 @@ public:
 private:
     void AddPrimitive(const tinygltf::Primitive& primitive) {
         available_ = document_.ReadVectors(primitive.attributes.at("POSITION"), 3).size();
-        Indices triangles = Triangulate(
-            primitive.indices >= 0 ? document_.ReadIndices(primitive.indices) : CountUpTo(available_), primitive.mode);
-        Demand(std::ranges::all_of(triangles, [&](std::uint32_t index) { return index < available_; }),
-               "an index is beyond the last vertex");
+        Indices triangles = ReadTriangles(primitive.indices, primitive.mode);
 
         if (!primitive.attributes.contains("NORMAL")) {
             // Shaded flat, so every corner becomes a vertex of its own.
@@ -88,8 +85,32 @@ private:
             AddVertices(primitive, CountUpTo(available_));
         }
         for (std::uint32_t& index : triangles) index += first_;
+        if (primitive.attributes.contains("NORMAL")) AddDetailLevels(primitive);
         mesh_.AddSubMesh(triangles);
         previous_ = &primitive;
+    }
+
+    Indices ReadTriangles(int accessor, int mode) const {
+        Indices triangles = Triangulate(accessor >= 0 ? document_.ReadIndices(accessor) : CountUpTo(available_), mode);
+        Demand(std::ranges::all_of(triangles, [&](std::uint32_t index) { return index < available_; }),
+               "an index is beyond the last vertex");
+        return triangles;
+    }
+
+    /// For the sub-mesh about to be added, from the extras `{"levels": [{"error": metres, "indices": accessor}, ...]}`.
+    void AddDetailLevels(const tinygltf::Primitive& primitive) {
+        const tinygltf::Value& levels = Member(primitive.extras, "levels");
+        for (int i = 0; i < static_cast<int>(levels.ArrayLen()); ++i) {
+            const tinygltf::Value& error = Member(levels.Get(i), "error");
+            const tinygltf::Value& accessor = Member(levels.Get(i), "indices");
+            Demand(error.IsNumber() && accessor.IsInt(), "a level of detail lacks its error or its indices");
+            const Indices triangles = ReadTriangles(accessor.GetNumberAsInt(), primitive.mode);
+            mesh_.detailLevels.push_back({static_cast<int>(mesh_.subMeshes.size()),
+                                          static_cast<float>(error.GetNumberAsDouble()),
+                                          {static_cast<std::uint32_t>(mesh_.coarseIndices.size()),
+                                           static_cast<std::uint32_t>(triangles.size())}});
+            for (const std::uint32_t index : triangles) mesh_.coarseIndices.push_back(first_ + index);
+        }
     }
 
     bool SharesVertices(const tinygltf::Primitive& primitive) const {

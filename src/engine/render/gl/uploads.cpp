@@ -99,7 +99,9 @@ void Upload(const Mesh& mesh, MeshCopy& copy) {
     glBindVertexArray(copy.array.Name());
     Fill(GL_ARRAY_BUFFER, copy.shape, rest.vertices, GL_STATIC_DRAW);
     Fill(GL_ARRAY_BUFFER, copy.attributes, AttributesOf(mesh), GL_STATIC_DRAW);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.indices, GL_STATIC_DRAW);
+    std::vector<std::uint32_t> indices = mesh.indices;
+    indices.insert(indices.end(), mesh.coarseIndices.begin(), mesh.coarseIndices.end());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
     PointAt(copy.shape, copy.attributes);
 }
 
