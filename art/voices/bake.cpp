@@ -18,7 +18,7 @@ void BakeSpeaker(const Output& out, const std::string& speaker) {
         for (const auto& [list, lines] : script.at("lists").items()) {
             for (std::size_t index = 0; index < lines.size(); ++index) {
                 out.WriteBytes(fmt::format("voices/{}/{}_{}_{}.wav", speaker, list, index, take),
-                               synth::EncodeWav(synth::Speak(take, lines[index])));
+                               synth::EncodeWav(synth::Speak(take, lines[index]), synth::WavEncoding::MuLaw));
             }
         }
     }

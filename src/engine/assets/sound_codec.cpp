@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kTruncated = "the sound is truncated";
 constexpr int kMaxSampleRate = 384'000;
 
-enum WavEncoding : std::uint32_t { kInteger = 1, kFloat = 3, kExtensible = 0xFFFE };
+enum WavEncoding : std::uint32_t { kInteger = 1, kFloat = 3, kMuLaw = 7, kExtensible = 0xFFFE };
 
 Sound EmptySound(std::uint32_t channels, std::uint32_t sampleRate) {
     Demand(channels == 1 || channels == 2, "the sound is neither mono nor stereo");
@@ -41,7 +41,16 @@ Bytes FindChunk(Bytes file, std::string_view tag) {
     }
 }
 
+/// From a sign, three bits of exponent and four of mantissa, all inverted.
+std::int16_t FromMuLaw(std::uint8_t byte) {
+    constexpr int kBias = 0x84;
+    const int bits = ~byte;
+    const int size = (((bits & 0xF) * 8 + kBias) << (bits >> 4 & 7)) - kBias;
+    return static_cast<std::int16_t>((bits & 0x80) != 0 ? -size : size);
+}
+
 std::int16_t ToSample(Bytes bytes, std::uint32_t encoding) {
+    if (encoding == kMuLaw) return FromMuLaw(bytes[0]);
     if (encoding == kFloat) {
         const auto level = std::bit_cast<float>(LittleEndian(bytes));
         if (std::isnan(level)) return 0;
@@ -59,7 +68,9 @@ Sound DecodeWav(Bytes file) {
     const std::uint32_t bits = Field(format, 14, 2);
     const std::uint32_t encoding = declared == kExtensible ? Field(format, 24, 2) : declared;
     const bool wholeBytes = bits >= 8 && bits <= 32 && bits % 8 == 0;
-    Demand((encoding == kInteger && wholeBytes) || (encoding == kFloat && bits == 32), "the sound is not plain PCM");
+    Demand(
+        (encoding == kInteger && wholeBytes) || (encoding == kFloat && bits == 32) || (encoding == kMuLaw && bits == 8),
+        "the sound is not plain PCM");
 
     Sound sound = EmptySound(channels, sampleRate);
     const Bytes data = FindChunk(file, "data");
