@@ -4,6 +4,7 @@
 #include "scenes/common/sounds.h"
 #include "scenes/menus/dialog.h"
 #include "scenes/menus/menus.h"
+#include "scenes/menus/preloader.h"
 
 namespace scenes {
 namespace {
@@ -34,6 +35,7 @@ void BuildSplash(World& world) {
     AddBackgroundLoop(canvas, "music_intro");
     const LoadingScreen screen = AddLoadingScreen(canvas, "Progress");
     screen.root.SetActive(true);
+    canvas.Add<Preloader>();
 
     auto& splash = canvas.Add<Splash>();
     splash.loadingSlider = screen.bar;
