@@ -1,11 +1,11 @@
 // bench [FIGURE...]: measures those figures, or all, and prints one name=value a line.
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <exception>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -13,45 +13,78 @@
 
 namespace {
 
-struct Figure {
-    std::string_view name;
-    double (*measure)();
+using namespace bench;  // NOLINT(google-build-using-namespace)
+using enum game::GameMode;
+using Names = std::vector<std::string_view>;
+using Values = std::vector<double>;
+
+/// The figures that one measurement gives.
+struct Trial {
+    Names names;
+    Values (*measure)();
 };
 
-constexpr std::array kFigures{
-    Figure{"ragdolls8_ms", [] { return bench::RagdollsMs(8); }},
-    Figure{"ragdolls64_ms", [] { return bench::RagdollsMs(64); }},
+Values Pictures() {
+    const PictureCost hall = BusiestPicture(Checkpoint);
+    const PictureCost cabin = BusiestPicture(Aircraft);
+    return {hall.frameMs, cabin.frameMs, static_cast<double>(std::max(hall.drawCalls, cabin.drawCalls)),
+            static_cast<double>(std::max(hall.triangles, cabin.triangles))};
+}
+
+const std::vector<Trial> kTrials{
+    {{"checkpoint_frame_ms", "cabin_frame_ms", "draw_calls", "triangles"}, Pictures},
+    {{"checkpoint_sim_ms"}, [] { return Values{SimulationMs(Checkpoint)}; }},
+    {{"cabin_sim_ms"}, [] { return Values{SimulationMs(Aircraft)}; }},
+    {{"ragdolls8_ms"}, [] { return Values{RagdollsMs(8)}; }},
+    {{"ragdolls64_ms"}, [] { return Values{RagdollsMs(64)}; }},
+    {{"allocations_per_frame"}, [] { return Values{AllocationsPerFrame(/*drawing=*/true)}; }},
+    {{"allocations_per_undrawn_frame"}, [] { return Values{AllocationsPerFrame(/*drawing=*/false)}; }},
+    {{"worst_frame_ratio"}, [] { return Values{WorstFrameRatio()}; }},
+    {{"scene_load_ms"}, [] { return Values{std::max(SceneLoadMs(Checkpoint), SceneLoadMs(Aircraft))}; }},
+    {{"peak_rss_mb"}, [] { return Values{PeakResidentMb()}; }},
+    {{"assets_mb"}, [] { return Values{AssetsMb()}; }},
 };
 
 int Usage(std::string_view unknown) {
     fmt::print(stderr, "bench: there is no figure \"{}\"; there are:", unknown);
-    for (const Figure& figure : kFigures) fmt::print(stderr, " {}", figure.name);
+    for (const Trial& trial : kTrials) {
+        for (const std::string_view name : trial.names) fmt::print(stderr, " {}", name);
+    }
     fmt::print(stderr, "\n");
     return 2;
 }
 
-int Print(std::span<const Figure> figures) {
-    for (const Figure& figure : figures) {
-        try {
-            fmt::print("{}={:.3f}\n", figure.name, figure.measure());
-            std::fflush(stdout);
-        } catch (const std::exception& failure) {
-            fmt::print(stderr, "bench: {}: {}\n", figure.name, failure.what());
-            return 1;
-        }
+bool Print(const Trial& trial) {
+    try {
+        const Values values = trial.measure();
+        for (std::size_t i = 0; i < values.size(); ++i) fmt::print("{}={:g}\n", trial.names[i], values[i]);
+        return true;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "bench: {}: {}\n", trial.names.front(), failure.what());
+        return false;
     }
-    return 0;
+}
+
+/// So that no trial finds the memory or the caches of an earlier one.
+bool PrintInNewProcess(const Trial& trial) {
+    const pid_t child = fork();
+    if (child == 0) std::exit(Print(trial) ? 0 : 1);
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<Figure> chosen;
-    for (const std::string_view name : std::span(argv, argc).subspan(1)) {
-        const auto* figure =
-            std::find_if(kFigures.begin(), kFigures.end(), [name](const Figure& f) { return f.name == name; });
-        if (figure == kFigures.end()) return Usage(name);
-        chosen.push_back(*figure);
+    const Names wanted(argv + 1, argv + argc);
+    for (const std::string_view name : wanted) {
+        const auto gives = [name](const Trial& trial) { return std::ranges::count(trial.names, name) > 0; };
+        if (std::ranges::none_of(kTrials, gives)) return Usage(name);
     }
-    return chosen.empty() ? Print(kFigures) : Print(chosen);
+    bool allWell = true;
+    for (const Trial& trial : kTrials) {
+        if (wanted.empty() || std::ranges::find_first_of(trial.names, wanted) != trial.names.end())
+            allWell = PrintInNewProcess(trial) && allWell;
+    }
+    return allWell ? 0 : 1;
 }

@@ -26,7 +26,7 @@ Session::~Session() = default;
 void Session::RunFrames(std::int64_t frames) {
     for (; frames > 0 && !game_.HasQuit(); --frames) {
         GiveServersTime();
-        game_.Step(kFrameSeconds);
+        Step();
         FailOnFault();
     }
 }
@@ -43,12 +43,16 @@ std::int64_t Session::FramesIn(float seconds) {
     return seconds > 0 ? std::max(std::llround(std::min(seconds, kLongestWait) / kFrameSeconds), 1LL) : 0;
 }
 
-Image Session::Shoot() {
+Graphics& Session::GetGraphics() {
     if (!graphics_) {
         context_ = std::make_unique<OffscreenContext>();
         graphics_ = std::make_unique<Graphics>(GetWorld());
     }
-    Image picture = graphics_->Capture();
+    return *graphics_;
+}
+
+Image Session::Shoot() {
+    Image picture = GetGraphics().Capture();
     FailOnFault();
     return picture;
 }

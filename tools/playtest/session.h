@@ -32,7 +32,7 @@ class Session {
 public:
     /// `state` prints to `output`, and `shot` writes below `shotsFolder`. The first frame loads the scene.
     Session(const app::Options& options, std::ostream& output, std::string shotsFolder = "");
-    ~Session();
+    virtual ~Session();
 
     World& GetWorld() { return game_.GetWorld(); }
     std::ostream& Output() { return output_; }
@@ -48,11 +48,16 @@ public:
     Image Shoot();
     FrameStats LastShot() const;
 
+protected:
+    /// The game's own share of a frame.
+    virtual void Step() { game_.Step(kFrameSeconds); }
+    Graphics& GetGraphics();
+
 private:
     void FailOnFault();
     void GiveServersTime();
 
-    std::unique_ptr<OffscreenContext> context_;  ///< made for the first shot, as are the graphics
+    std::unique_ptr<OffscreenContext> context_;  ///< made when first needed, as are the graphics
     app::Game game_;
     std::unique_ptr<Graphics> graphics_;
     std::ostream& output_;
