@@ -35,16 +35,30 @@ Assembly Carpet(Vec3 middle, Vec2 halfSize, Color color, Color border) {
     return carpet;
 }
 
+/// Rubber flaps right across an annex, like those that the luggage comes through.
+Assembly FlapCurtain(const Annex& annex, Color color) {
+    constexpr int kFlaps = 11;
+    constexpr float kHalfDrop = kAnnexHeight / 2;
+    const float pitch = 2 * annex.halfWidth / kFlaps;
+    Assembly curtain;
+    curtain.Add(Quad({annex.halfWidth, kHalfDrop}), kMidnight, kMatte, Move({0, kHalfDrop, 2 * kLayer}));
+    for (int flap = 0; flap < kFlaps; ++flap) {
+        curtain.Patch({(flap + 0.5f) * pitch - annex.halfWidth, kHalfDrop + 0.04f, 0}, {0.45f * pitch, kHalfDrop},
+                      0.06f, Lerp(color, kWhite, 0.25f * (flap % 2)), 0.5f);
+    }
+    return curtain;
+}
+
 Assembly Arrivals() {
     Assembly room = Room(kArrivals, kPeach);
-    room.Add(DoubleDoors(kBlue), Move({0, 0, kArrivals.depth}));
+    room.Add(FlapCurtain(kArrivals, kBlue), Move({0, 0, kArrivalsCurtain}));
     room.Add(WallSign("account-multiple", "Queue here", "", kYellow), Move({0, kSignHeight, 0}) * Scale(0.9f));
     return room;
 }
 
 Assembly WayOut() {
     Assembly room = Room(kWayOut, Rgb(0xFFD2C8));
-    room.Add(DoubleDoors(kRed), Move({0, 0, kWayOut.depth}));
+    room.Add(FlapCurtain(kWayOut, kRed), Move({0, 0, kWayOutCurtain}));
     room.Add(WallSign("exit-to-app", "Exit", "arrow-down", kCoral), Move({0, kSignHeight, 0}));
     room.Add(Poster("bus", "THE BUS", "also goes to places", kYellow), OnSide(kWayOut, 1, 1.6f, 1.9f));
     room.Add(Carpet({0, 0, -0.75f}, {0.9f, 0.5f}, kRed, kNavy));

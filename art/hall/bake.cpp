@@ -19,7 +19,7 @@ constexpr std::array kSpots{
     Spot{"Spawn Point", {-9.4f, 0, 7.75f}, 97},
     Spot{"Line Stop Point", {-2.42f, 0, 6.8f}, 160},
     Spot{"Checking Turn Point", {-1.11f, 0, 3.2f}, 142},
-    Spot{"Checking Point", {0.14f, 0, 1.8f}, 180},  // they stop a step short of it, in the middle
+    Spot{"Checking Point", {0.14f, 0, 1.68f}, 180},  // they stop a step short of it, in the middle
     Spot{"Club Point", {3.2f, 0, 3.2f}, 90},
     Spot{"Inner Club Point", {11.5f, 0, 2.7f}, 90},
     Spot{"Exit Point", {-2.6f, 0, 2.2f}, -90},
@@ -28,6 +28,8 @@ constexpr std::array kSpots{
     Spot{"Default Look Target", {0, 1.38f, 1.8f}},
     Spot{"Robot Spot", {1.95f, 0, 3.85f}, -153},
     Spot{"Scan Machine", kArchSpot, kArchYaw},
+    Spot{"Arrivals Curtain", {-kHalfWidth - kArrivalsCurtain, 0, kArrivals.z}, -90},
+    Spot{"Exit Curtain", {-kHalfWidth - kWayOutCurtain, 0, kWayOut.z}, -90},
     Spot{"Booth Spot", {0, 0, -4.3f}},
 };
 

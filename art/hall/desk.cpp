@@ -31,9 +31,9 @@ struct Rest {
 };
 
 constexpr std::array kOnDesk{
-    Rest{"Accept Stamp", 0.15f, 1.24f},
-    Rest{"Reject Stamp", 0.5f, 1.26f},
-    Rest{"Scanner", -0.23f, 1.22f},
+    Rest{"Accept Stamp", 0.32f, 1.25f},
+    Rest{"Reject Stamp", 0.53f, 1.27f},
+    Rest{"Scanner", -0.33f, 1.21f},
     Rest{"Sell Point", -1.52f, 1},
 };
 
@@ -143,9 +143,9 @@ Assembly MainDesk() {
              Move({0, kTop - 0.012f, kFarEdge - 0.01f}));
     desk.Add(Plate({0.27f, 0.18f}, 0.02f), Rgb(0x2E8C94), kMatte, LaidAt({0, kTop + 2 * kFilm, 0.95f}));
     desk.Add(Passport(), At({0, kTop + kFilm, 0.99f}, 7));
-    desk.Add(Monitor(), At({-0.86f, kTop, 1.23f}, -30) * Scale(1.05f));
-    desk.Add(ServiceBell(), Move({-0.53f, kTop, 1.3f}));
-    desk.Add(CoffeeMug(), At({0.8f, kTop, 1.3f}, 28) * Scale(1.1f));
+    desk.Add(Monitor(), At({-0.9f, kTop, 1.23f}, -30) * Scale(1.05f));
+    desk.Add(ServiceBell(), Move({-0.57f, kTop, 1.31f}));
+    desk.Add(CoffeeMug(), At({0.75f, kTop, 1.31f}, 28) * Scale(1.1f));
     desk.Add(ReturnTray(), Move(kTraySpot));
     for (const float side : kSides) desk.Add(Drawers(), Move({side * 0.88f, 0, kNearEdge + kOverhang - kFilm}));
     desk.Add(Plaque("Days without incident: 0", 0.07f), Move({0, 0.72f, kNearEdge + kOverhang}));

@@ -21,19 +21,23 @@ Mat4 PosterSize() {
 
 /// Between the ropes and the windows.
 Assembly WaitingArea() {
+    constexpr float kSignHeight = 3.4f;  // low enough to stay clear of the counters at the top of the screen
+    constexpr float kSignSize = 0.85f;
+    constexpr float kSignDrop = (kHeight - kSignHeight) / kSignSize;
     Assembly area;
     area.Add(SeatRow(kBlue), At({3.5f, 0, 8.6f}, 4));
     area.Add(SeatRow(kBlue), At({4.9f, 0, kFront - 0.5f}));
     area.Add(SeatRow(kCoral), At({-3.3f, 0, kFront - 0.5f}));
-    area.Add(PottedPlant(kCoral, 1), At({-0.75f, 0, 9.3f}) * Scale(1.35f));
+    area.Add(PottedPlant(kCoral, 1), At({2.05f, 0, 10.5f}) * Scale(1.1f));
     area.Add(PottedPlant(kWhite, 3), At({6.75f, 0, 6.9f}) * Scale(1.35f));
     area.Add(Suitcase(kYellow), At({3.55f, 0, 5.15f}, 20) * Scale(1.15f));
     area.Add(Suitcase(kCoral), At({5.15f, 0, 8.3f}, -15));
     area.Add(Suitcase(kPurple), At({-0.62f, 0, 5.0f}, -22));
-    area.Add(HangingSign("airplane-takeoff", "Gates 1-12", "arrow-right", kYellow, kHeight - 3.3f),
-             At({3.05f, 3.3f, 7.6f}, 4));
-    area.Add(HangingSign("briefcase", "Baggage", "arrow-up", kAqua, kHeight - 3.42f), At({-0.1f, 3.42f, 8}));
-    area.Add(DeparturesBoard(), Move({-4.2f, 2.62f, kPartitionZ - 0.06f}) * Scale({0.7f, 0.7f, 1}));
+    area.Add(HangingSign("airplane-takeoff", "Gates 1-12", "arrow-right", kYellow, kSignDrop),
+             At({5.55f, kSignHeight, 10.6f}) * Scale(kSignSize));
+    area.Add(HangingSign("briefcase", "Baggage", "arrow-up", kAqua, kSignDrop),
+             At({3, kSignHeight, 10.6f}) * Scale(kSignSize));
+    area.Add(DeparturesBoard(), Move({-4.18f, 2.45f, kPartitionZ - 0.06f}) * Scale({0.55f, 0.55f, 1}));
     area.Add(WallClock(), Move({-5.5f, 4.9f, kPartitionZ}) * Scale(2.2f));
     area.Add(Poster("water", "NO LIQUIDS", "soup is a liquid", kSky),
              Move({-6.45f, kPosterHeight, kPartitionZ}) * PosterSize());

@@ -31,6 +31,9 @@ inline constexpr Annex kArrivals{7.6f, 1, 1.3f, 3.4f};
 inline constexpr Annex kWayOut{2.6f, 0.95f, 1.5f, 5};
 inline constexpr Annex kLounge{3, 0.9f, 2.4f, 5.2f};
 inline constexpr float kDoorHeight = 2.5f;
+/// How far from the hall's wall hang the curtains behind which passengers come and go.
+inline constexpr float kArrivalsCurtain = 0.75f;
+inline constexpr float kWayOutCurtain = 3.1f;
 
 inline constexpr Vec3 kArchSpot{-1.62f, 0, 4.6f};
 inline constexpr float kArchYaw = -20;

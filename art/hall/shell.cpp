@@ -100,9 +100,9 @@ Assembly RightWall() {
 }
 
 Assembly FrontWall() {
-    constexpr float kNameHeight = 6.25f;
+    constexpr float kNameHeight = 6.72f;
     Assembly wall = Glazing(2 * kHalfWidth, 6);
-    wall.Label({0.6f, kNameHeight, -0.02f}, "TARNWICK " + Icon("airplane-takeoff") + " INTERNATIONAL", 0.78f, kTeal);
+    wall.Label({0.6f, kNameHeight, -0.02f}, "TARNWICK " + Icon("airplane-takeoff") + " INTERNATIONAL", 0.62f, kTeal);
     wall.Add(Column(), Move({0.15f - kHalfWidth, 0, -0.15f}));
     return wall;
 }

@@ -7,14 +7,13 @@ namespace {
 
 using Keys = posing::Keys<HandPose>;
 
-constexpr Vec3 kElbow{0.4f, -0.5f, 0.14f};
 constexpr Vec3 kElbowOut{0.58f, -0.42f, 0.25f};
 
-constexpr HandPose kIdle{{0.36f, -0.365f, 0.55f}, {-24, -16, 92}, {0.46f, -0.56f, 0.22f}, 0.17f, 0.7f};
-constexpr HandPose kGuard{{0.235f, -0.22f, 0.48f}, {-42, -10, 62}, kElbow, 1};
-constexpr HandPose kHold{{0.29f, -0.19f, 0.45f}, {0, -5, 0}, {0.42f, -0.38f, 0.14f}, kGripCurl};
+constexpr HandPose kIdle{{0.45f, -0.465f, 0.7f}, {-28, -14, 84}, {0.52f, -0.68f, 0.36f}, 0.24f, 0.7f};
+constexpr HandPose kGuard{{0.3f, -0.31f, 0.62f}, {-42, -10, 62}, {0.45f, -0.6f, 0.3f}, 1};
+constexpr HandPose kHold{{0.31f, -0.225f, 0.52f}, {0, -5, 0}, {0.42f, -0.45f, 0.2f}, kGripCurl};
 /// High enough to show a stamp, which hangs below the fist.
-constexpr HandPose kPoise{{0.27f, -0.085f, 0.5f}, {-6, -12, -10}, {0.44f, -0.34f, 0.22f}, kGripCurl};
+constexpr HandPose kPoise{{0.38f, -0.235f, 0.74f}, {-14, -12, -10}, {0.48f, -0.54f, 0.44f}, kGripCurl};
 
 /// A gesture's keys, and what it announces on the way.
 struct Gesture {
@@ -36,23 +35,23 @@ Gesture Resting(std::string name, const HandPose& pose, float seconds, Vec3 drif
 Gesture Punch(const HandPose& rest, float roll) {
     constexpr float kLands = 0.17f;
     Keys keys(rest);
-    keys.At(0.08f, {{0.3f, -0.2f, 0.38f}, {-22, -12, roll / 3}, {0.45f, -0.42f, 0.05f}, 1});
-    keys.At(kLands, {{0.05f, -0.075f, 0.64f}, {-26, -16, roll}, {0.26f, -0.32f, 0.32f}, 1, 0, 0.35f});
-    keys.At(0.25f, {{0.04f, -0.075f, 0.67f}, {-20, -18, roll}, {0.26f, -0.32f, 0.32f}, 1, 0, 0.25f});
+    keys.At(0.08f, {{0.34f, -0.27f, 0.5f}, {-22, -12, roll / 3}, {0.48f, -0.5f, 0.16f}, 1});
+    keys.At(kLands, {{0.075f, -0.12f, 0.8f}, {-26, -16, roll}, {0.3f, -0.38f, 0.46f}, 1, 0, 0.35f});
+    keys.At(0.25f, {{0.07f, -0.14f, 0.83f}, {-20, -18, roll}, {0.3f, -0.38f, 0.46f}, 1, 0, 0.2f});
     keys.At(0.42f, rest).wrist += Vec3(0, -0.02f, -0.015f);
     keys.At(0.55f, rest);
     return {"Punch", keys, {{kLands, "Punch"}}};
 }
 
 /// Where a slap waits, across the body, for the backhand.
-constexpr HandPose kSlapped{{-0.2f, -0.16f, 0.52f}, {-28, -66, 8}, {0.12f, -0.42f, 0.3f}, 0.12f, 0.7f};
+constexpr HandPose kSlapped{{-0.27f, -0.27f, 0.68f}, {-28, -66, 8}, {0.04f, -0.56f, 0.44f}, 0.12f, 0.7f};
 
 Gesture SlapIn(const HandPose& rest) {
     constexpr float kLands = 0.2f;
     Keys keys(rest);
-    keys.At(0.11f, {{0.39f, -0.1f, 0.5f}, {-60, 45, 40}, {0.5f, -0.42f, 0.2f}, -0.1f, 1});
-    keys.At(kLands, {{0.04f, -0.11f, 0.62f}, {-52, -22, 72}, {0.3f, -0.38f, 0.32f}, -0.08f, 1, 0.25f});
-    keys.At(0.29f, {{-0.27f, -0.13f, 0.55f}, {-22, -84, 5}, {0.08f, -0.4f, 0.32f}, 0.22f, 0.8f});
+    keys.At(0.11f, {{0.48f, -0.13f, 0.64f}, {-60, 45, 40}, {0.58f, -0.48f, 0.32f}, -0.1f, 1});
+    keys.At(kLands, {{0.06f, -0.13f, 0.8f}, {-52, -22, 72}, {0.32f, -0.44f, 0.48f}, -0.08f, 1, 0.25f});
+    keys.At(0.29f, {{-0.35f, -0.22f, 0.72f}, {-22, -84, 5}, {0, -0.52f, 0.46f}, 0.22f, 0.8f});
     keys.At(0.38f, kSlapped);
     return {"Slap In", keys, {{kLands, "Slap_In"}}};
 }
@@ -60,9 +59,9 @@ Gesture SlapIn(const HandPose& rest) {
 Gesture SlapOut(const HandPose& rest) {
     constexpr float kLands = 0.13f;
     Keys keys(kSlapped);
-    keys.At(0.05f, {{-0.24f, -0.12f, 0.5f}, {-30, -82, 5}, {0.1f, -0.4f, 0.3f}, 0.2f, 0.7f});
-    keys.At(kLands, {{0.08f, -0.09f, 0.62f}, {-45, -55, 0}, {0.28f, -0.38f, 0.32f}, 0.08f, 1, 0.25f});
-    keys.At(0.24f, {{0.43f, -0.08f, 0.55f}, {-45, 45, 40}, {0.46f, -0.42f, 0.2f}, -0.1f, 1});
+    keys.At(0.05f, {{-0.31f, -0.2f, 0.66f}, {-30, -82, 5}, {0.02f, -0.52f, 0.44f}, 0.2f, 0.7f});
+    keys.At(kLands, {{0.09f, -0.12f, 0.8f}, {-45, -55, 0}, {0.3f, -0.44f, 0.48f}, 0.08f, 1, 0.25f});
+    keys.At(0.24f, {{0.54f, -0.12f, 0.7f}, {-45, 45, 40}, {0.56f, -0.48f, 0.34f}, -0.1f, 1});
     keys.At(0.52f, rest);
     return {"Slap Out", keys, {{kLands, "Slap_Out"}}};
 }
@@ -70,12 +69,12 @@ Gesture SlapOut(const HandPose& rest) {
 /// Cocked by the ear and brought down pad first, with a grind for good measure.
 Gesture Stamp() {
     constexpr float kLands = 0.27f;
-    constexpr Vec3 kElbowUnder{0.3f, -0.42f, 0.38f};
+    constexpr Vec3 kElbowUnder{0.32f, -0.46f, 0.56f};
     Keys keys(kPoise);
-    keys.At(0.16f, {{0.29f, -0.04f, 0.42f}, {-52, -12, -8}, {0.42f, -0.38f, 0.22f}, kGripCurl});
-    keys.At(kLands, {{0.085f, -0.15f, 0.64f}, {-72, -22, 0}, kElbowUnder, kGripCurl});
-    keys.At(0.34f, {{0.1f, -0.145f, 0.655f}, {-70, -38, 14}, kElbowUnder, kGripCurl});
-    keys.At(0.41f, {{0.085f, -0.15f, 0.645f}, {-72, -18, -3}, kElbowUnder, kGripCurl});
+    keys.At(0.16f, {{0.34f, -0.06f, 0.56f}, {-52, -12, -8}, {0.46f, -0.42f, 0.34f}, kGripCurl});
+    keys.At(kLands, {{0.085f, -0.15f, 0.84f}, {-72, -22, 0}, kElbowUnder, kGripCurl});
+    keys.At(0.34f, {{0.1f, -0.145f, 0.855f}, {-70, -38, 14}, kElbowUnder, kGripCurl});
+    keys.At(0.41f, {{0.085f, -0.15f, 0.845f}, {-72, -18, -3}, kElbowUnder, kGripCurl});
     keys.At(0.62f, kPoise).wrist.y -= 0.015f;
     keys.At(0.75f, kPoise);
     return {"Stamp", keys, {{kLands, "Stamp"}}};
@@ -133,7 +132,7 @@ void Tremble(Keys& keys, const HandPose& pose, float seconds, float metres) {
 
 /// Thrust at the passenger's face, and rattled by its own noise.
 Gesture Toot() {
-    constexpr HandPose kThrust{{0.2f, -0.17f, 0.54f}, {-8, -12, 8}, {0.38f, -0.38f, 0.2f}, kGripCurl};
+    constexpr HandPose kThrust{{0.3f, -0.23f, 0.64f}, {-8, -16, 8}, {0.44f, -0.46f, 0.3f}, kGripCurl};
     Keys keys(kHold);
     keys.At(0.12f, kThrust);
     Tremble(keys, kThrust, 0.9f, 0.012f);

@@ -105,6 +105,11 @@ Act& Act::CarriedBy(std::function<engine::Pose(float seconds)> carrier) {
     return *this;
 }
 
+Act& Act::Swelling(std::string bone, const Curve<Vec3>& scale) {
+    clip_.Scale(std::move(bone), scale);
+    return *this;
+}
+
 Act& Act::Event(float time, std::string name) {
     clip_.events.push_back({time, std::move(name)});
     return *this;

@@ -30,6 +30,8 @@ public:
     Act& Speaking(float syllablesPerSecond = 6);
     /// Moves the whole finished figure by this pose at each moment, as something that it sits on would.
     Act& CarriedBy(std::function<engine::Pose(float seconds)> carrier);
+    /// Blows a bone up, as a cartoon does with whatever comes at the viewer.
+    Act& Swelling(std::string bone, const Curve<Vec3>& scale);
     Act& Event(float time, std::string name);
 
     Clip Record() const;

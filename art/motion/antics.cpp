@@ -67,9 +67,9 @@ Act Agony() {
     Keys keys(Posture().Look({.scared = 1}));
     keys.At(0.12f).Shift({0, 0.05f, 0}).Tiptoe(25).Torso({-10, 0, 0}).Arms(kSpread.Moved({-0.1f, 0.1f, 0.12f}));
     keys.At(0.32f)
-        .Shift({0, -0.13f, -0.05f}, {12, 0, 0})
+        .Shift({0, -0.06f, -0.05f}, {4, 0, 0})
         .Legs({.kneeOut = -20})
-        .Torso({16, 0, 0})
+        .Torso({7, 0, 0})
         .Arms(kOnEar)
         .Look({.pain = 1});
     float time = 0.32f;
@@ -80,9 +80,9 @@ Act Agony() {
             .Head({-10, 0, 0})
             .LegOn(side) = kStamping;
         keys.At(time += 0.2f)
-            .Shift({0, -0.12f, -0.05f}, {12, 0, 0})
-            .Torso({20, 0, 0})
-            .Head({4, 0, 0})
+            .Shift({0, -0.06f, -0.05f}, {4, 0, 0})
+            .Torso({8, 0, 0})
+            .Head({-4, 0, 0})
             .Legs({.kneeOut = -20});
     }
     keys.At(2.45f).Shift({0, -0.05f, 0}).Torso({4, 0, 0}).Look({.wink = 1, .browsSad = 1, .frown = 0.7f});

@@ -7,15 +7,13 @@ namespace {
 constexpr float kSeconds = 3;
 
 Keys Wave() {
-    constexpr Arm kOut{{0.53f, 1.47f, 0.12f}, kElbowDown, -10, -10, kOpen};
-    const Arm in = kOut.Moved({-0.15f, 0.07f, 0});
     Keys keys({});
     keys.At(0.22f).Weight(-0.4f).Right(kRising).Look({.happy = 1});
-    keys.At(0.45f).Weight(-1).Right(in).Head({-3, 0, -7});
+    keys.At(0.45f).Weight(-1).Right(kWavingIn).Head({-3, 0, -7});
     float time = 0.45f;
     for (int wave = 0; wave < 4; ++wave) {
-        keys.At(time += 0.21f).Right(kOut).Weight(-1.2f);
-        keys.At(time += 0.21f).Right(in).Weight(-0.9f);
+        keys.At(time += 0.21f).Right(kWavingOut).Weight(-1.2f);
+        keys.At(time += 0.21f).Right(kWavingIn).Weight(-0.9f);
     }
     keys.At(2.5f).Right(kRising);
     keys.At(kSeconds, {});

@@ -26,7 +26,7 @@ Keys Waiting() {
 
 /// Looks at a watch, and sighs.
 Keys Late() {
-    constexpr Arm kWatch{{0.06f, 1.2f, 0.33f}, {1, -0.1f, 0}, -85, 15, kFist};
+    constexpr Arm kWatch{{0.06f, 1.26f, 0.33f}, {1, -0.1f, 0}, -85, 15, kFist};
     Keys keys({});
     keys.At(0.5f).Weight(0.6f);
     keys.At(0.75f).Left(kRising);
@@ -57,17 +57,14 @@ Act Impatient() {
     });
 }
 
-/// "Well, you see, it's like this."
+/// "Hello there! Well, you see, it's like this."
 Keys Explaining() {
-    Keys keys(Posture().Right(kOffering.Moved({-0.02f, -0.1f, -0.06f})));
-    keys.At(0.35f)
-        .Weight(0.7f)
-        .Right(kOffering.Moved({0, 0.1f, 0}))
-        .Head({-4, 4, 6})
-        .Look({.browsUp = 0.4f, .smile = 0.5f});
-    keys.At(0.7f).Right(kOffering.Moved({0.06f, 0, 0}));
-    keys.At(1.0f).Right(kOffering.Moved({0.02f, 0.09f, 0.02f})).Head({2, 0, 2});
-    keys.At(1.3f).Weight(0.3f).Right(kOffering).Left(kOffering.Moved({-0.03f, -0.06f, -0.03f}));
+    Keys keys(Posture().Right(kRising));
+    keys.At(0.32f).Weight(-0.9f).Right(kWavingOut).Head({-4, 4, -7}).Look({.browsUp = 0.6f, .smile = 0.8f});
+    keys.At(0.54f).Right(kWavingIn);
+    keys.At(0.76f).Weight(-1.2f).Right(kWavingOut);
+    keys.At(0.98f).Right(kWavingIn).Head({0, 0, -3});
+    keys.At(1.2f).Weight(-0.7f).Right(kWavingOut).Left(kRising);
     keys.At(1.65f)
         .Shift({})
         .Torso({-5, 0, 0})
@@ -117,7 +114,7 @@ Keys Lecturing() {
 
 /// "It was this big. Between you and me..."
 Keys Boasting() {
-    constexpr Arm kMeasuring{{0.17f, 1.17f, 0.34f}, kElbowDown, 0, -8, kOpen};
+    constexpr Arm kMeasuring{{0.17f, 1.24f, 0.32f}, kElbowDown, 0, -8, kOpen};
     constexpr Arm kWhispering{{0.2f, 1.33f, 0.22f}, {0.2f, -1, 0}, 0, -15, kOpen};
     Keys keys(Posture().Arms(kMeasuring.Moved({0.1f, -0.1f, -0.03f})));
     keys.At(0.35f).Shift({0, -0.025f, 0}).Torso({7, 0, 0}).Arms(kMeasuring).Look({.squint = 0.4f, .smile = 0.3f});
@@ -173,7 +170,7 @@ Act Grieving(std::string name) {
     Keys keys(Posture().Arms(kOffering).Look({.sad = 1}));
     keys.At(0.35f).Torso({-8, 0, 0}).Head({-14, 0, 6}).Arms(kShrugging);
     keys.At(0.7f).Head({-16, 0, 8});
-    keys.At(1.15f).Shift({0, -0.04f, -0.02f}).Torso({20, 0, 0}).Head({14, 0, 0}).Arms(kLimp);
+    keys.At(1.15f).Shift({0, -0.03f, -0.05f}).Torso({13, 0, 0}).Head({10, 0, 0}).Arms(kLimp);
     keys.At(1.5f).Head({14, -14, 0});
     keys.At(1.85f).Head({14, 12, 0}).Right(kRising);
     keys.At(2.15f).Torso({12, 0, -3}).Head({8, 4, -5}).Right(kWiping).Look({.blink = 0.8f, .sad = 1});

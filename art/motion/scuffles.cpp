@@ -3,7 +3,7 @@
 namespace art::motion {
 namespace {
 
-constexpr Arm kDukes{{0.2f, 1.27f, 0.27f}, kElbowDown, 25, 10, kFist};
+constexpr Arm kDukes{{0.25f, 1.36f, 0.26f}, kElbowDown, 25, 10, kFist};
 constexpr float kGetUpSeconds = 2.6f;
 
 /// Shakes the head clear between two moments.
@@ -38,8 +38,8 @@ Act Flinch() {
 
 Posture Squared() {
     return Posture()
-        .Shift({0, -0.06f, 0}, {4, 14, 0})
-        .Torso({6, 4, 0})
+        .Shift({0, -0.035f, 0}, {1, 14, 0})
+        .Torso({2, 4, 0})
         .Head({0, -16, 0})
         .LeftLeg({{0.16f, 0, 0.1f}, 0, 0})
         .RightLeg({{0.17f, 0, -0.12f}, 10, 28})
@@ -67,31 +67,35 @@ Act Combat() {
 
 Act Punch() {
     constexpr float kLands = 0.63f;
+    constexpr int kWindUpQuarters = 6;
     Keys keys(Squared());
-    keys.At(0.18f)
-        .Shift({0.02f, -0.08f, -0.06f}, {0, 24, 0})
-        .Torso({-4, 20, 0})
-        .Right({{0.38f, 1.24f, 0.14f}, {0.5f, -0.6f, -1}, -30, 10, kFist});
-    keys.At(0.43f)
-        .Shift({0.03f, -0.09f, -0.11f}, {-5, 30, 0})
-        .Torso({-10, 30, 0})
-        .Head({6, 0, 0})
-        .Right({{0.36f, 1.33f, 0.12f}, {0.8f, -0.2f, -1}, -40, 0, kFist})
-        .Left(kDukes.Moved({0.26f, -0.22f, 0}))
-        .Look({.puff = 0.8f, .angry = 1});
-    keys.At(0.56f)
-        .Shift({-0.02f, -0.09f, 0.14f}, {14, -16, 0})
-        .Torso({10, -26, 0})
-        .Head({-18, 0, 0})
-        .Right({{0.45f, 1.52f, 0.29f}, {1, -0.7f, -0.6f}, -60, 0, kFist})
+    float time = 0.03f;
+    // The fist is wound up like a propeller, out where it can be seen.
+    for (int quarter = 0; quarter < kWindUpQuarters; ++quarter) {
+        const Vec2 round = OnCircle(-0.25f - quarter / 4.0f) * 0.13f;
+        keys.At(time += 0.075f)
+            .Shift({0.02f, -0.02f, -0.018f * quarter}, {0, 16, 0})
+            .Torso({-2.0f * quarter, 10, 4})
+            .Right({{0.5f + round.x, 1.46f + round.y, 0.12f}, {1, -0.6f, -0.4f}, -30, 0, kFist})
+            .Look({.puff = 0.8f, .angry = 1});
+    }
+    keys.At(0.59f)
+        .Shift({-0.03f, 0.04f, 0.1f}, {5, -18, 0})
+        .Torso({3, -26, 4})
+        .Head({-8, 0, 8})
+        .Right({{0.48f, 1.58f, 0.26f}, {1, -0.7f, -0.6f}, -70, 0, kFist})
         .Left(kDukes.Moved({0.08f, -0.12f, -0.04f}))
-        .RightLeg({{0.17f, 0, -0.12f}, 42, 28, -25})
+        .Tiptoe(28)
         .Look({.talkA = 0.6f, .angry = 1});
-    keys.At(0.75f).Shift({-0.02f, -0.1f, 0.16f}, {16, -18, 0}).Torso({12, -28, 0});
+    keys.At(0.8f).Shift({-0.03f, 0.04f, 0.13f}, {6, -20, 0}).Torso({4, -27, 4});
     keys.At(1.15f, Squared());
-    return Act("Punch", keys).Event(kLands, "AnimationEvent_OnPunch").Add([](Posture& posture, float) {
-        posture.head.y = -0.9f * (posture.pelvis.y + posture.torso.y);  // eyes on the target, however fast the body
-    });
+    return Act("Punch", keys)
+        .Event(kLands, "AnimationEvent_OnPunch")
+        .Swelling("RightHand",
+                  {{0, Vec3(1)}, {0.48f, Vec3(1.3f)}, {kLands, Vec3(2.4f)}, {0.8f, Vec3(2.2f)}, {1, Vec3(1)}})
+        .Add([](Posture& posture, float) {
+            posture.head.y = -0.9f * (posture.pelvis.y + posture.torso.y);  // eyes on the target, however fast the body
+        });
 }
 
 /// From face down, head towards +Z: a push-up, all fours, one knee, and up.

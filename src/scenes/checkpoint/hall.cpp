@@ -20,6 +20,7 @@ namespace scenes {
 namespace {
 
 constexpr Vec3 kTrayReach{0.18f, 0, 0.13f};
+constexpr Vec3 kCurtainSize{3, 3.5f, 0.4f};
 
 /// Solid only while the viewer is on its -Z side, so that a player who is shoved through can come back.
 class OneWayBarrier final : public Component {
@@ -50,6 +51,13 @@ void BringToLife(Object& root, const Model& model) {
         root.Require(name).Add<ClipPlayer>(std::vector{model.GetClip(name)}).playOnEnable = name;
 }
 
+/// Passengers only: as a body it is no part of the navigation mesh, and those who walk on that go through it.
+void AddBarrier(Object& object, Vec3 size) {
+    object.Add<Rigidbody>().SetKinematic(true);
+    AddStandingBox(object, size);
+    object.Add<OneWayBarrier>();
+}
+
 Object& AddLoungeDoor(Object& root, const Model& model) {
     constexpr Vec3 kSensorSize{1.8f, 2.4f, 3.4f};
     constexpr Vec3 kDoorwaySize{1.8f, 2.5f, 0.4f};
@@ -57,12 +65,7 @@ Object& AddLoungeDoor(Object& root, const Model& model) {
     AddStandingBox(door, kSensorSize).isTrigger = true;
     door.Add<ClipPlayer>(std::vector{model.GetClip("SlideDoorOpen"), model.GetClip("SlidedoorClose")});
     AddEffectSource(door, "slide_door_open");
-
-    // Passengers only: as a body it is no part of the navigation mesh, and those who walk on that go through it.
-    Object& barrier = root.NewChild("Lounge Barrier", door.LocalPosition(), door.LocalRotation());
-    barrier.Add<Rigidbody>().SetKinematic(true);
-    AddStandingBox(barrier, kDoorwaySize);
-    barrier.Add<OneWayBarrier>();
+    AddBarrier(root.NewChild("Lounge Barrier", door.LocalPosition(), door.LocalRotation()), kDoorwaySize);
     return door;
 }
 
@@ -91,6 +94,7 @@ Hall BuildHall(World& world) {
     Object& root = world.NewObject("Checkpoint Hall");
     InstantiateInto(model, root);
     AddColliders(root);
+    for (const char* curtain : {"Arrivals Curtain", "Exit Curtain"}) AddBarrier(root.Require(curtain), kCurtainSize);
     BringToLife(root, model);
     AddBackgroundLoop(root, "hall_ambience");
 

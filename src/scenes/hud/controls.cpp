@@ -17,6 +17,9 @@ constexpr Anchoring kAmmunitionPlace = UnderRightThumb(-68, 456);
 constexpr Anchoring kPassengerPlace = UnderRightThumb(-188, 304);
 constexpr Anchoring kDoorPlace = UnderRightThumb(-184, 414);
 
+/// What cannot be done just now fades: darkened, the warm colours would turn to mud.
+constexpr Color kFaded{0.9f, 0.92f, 1, 0.45f};
+
 template <class T>
 T& Hidden(T& button) {
     button.GetObject().SetActive(false);
@@ -27,6 +30,7 @@ void AddActions(UIManager& manager) {
     const auto add = [&](std::string name, const Anchoring& at, const ButtonFace& face) -> KeyButton& {
         return AddActionButton(manager.GetObject(), std::move(name), at, face);
     };
+    manager._buttonDisableColor = kFaded;
     manager.grabButton = add("Grab", kGrabPlace, {Tone::Yellow, icon::kGrab, "GRAB", Key::F});
     manager.punchButton = add("Punch", kPunchPlace, {Tone::Coral, icon::kPunch, "PUNCH", Key::G});
     manager.slapButton = add("Slap", kSlapPlace, {Tone::Purple, icon::kSlap, "SLAP", Key::H});

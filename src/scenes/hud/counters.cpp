@@ -13,10 +13,13 @@ constexpr float kBelowBanners = -104;
 
 void AddHearts(UIManager& manager) {
     constexpr int kHearts = 3;
-    const Anchoring at = Centered(anchor::kTop, {-4, kCounterRow}, {150, 44});
-    Object& row = AddGroup(manager.GetObject(), "Health", at, Flow::Row, 3);
+    const Anchoring at = Centered(anchor::kTop, {-3, kCounterRow}, {156, kPillSize.y});
+    Object& pill = AddImage(manager.GetObject(), "Health", at, ShapeSprite(Shape::Pill)).GetObject();
+    // Pale, so that a lost heart, which is black, still shows.
+    AddImage(pill, "Lining", Inset(5), ShapeSprite(Shape::Capsule), kWhite);
+    Object& row = AddGroup(pill, "Hearts", Inset(0), Flow::Row, 6);
     for (int i = 0; i < kHearts; ++i)
-        manager.healthBarImages.emplace_back(AddImage(row, "Heart", Sized(42, 42), ShapeSprite(Shape::Heart)));
+        manager.healthBarImages.emplace_back(AddImage(row, "Heart", Sized(34, 34), ShapeSprite(Shape::Heart)));
 }
 
 Label& AddCounter(Object& canvas, std::string name, float x, Tone tone, Icon icon) {
@@ -32,8 +35,9 @@ void AddCounters(UIManager& manager) {
     AddHearts(manager);
     manager.cashText = AddCounter(canvas, "Cash", kPillSpread, Tone::Yellow, icon::kDollar);
 
-    manager.get1000Cash = AddRoundButton(canvas, "Get Cash", Centered(anchor::kTopLeft, {56, kBelowBanners}, Vec2(68)),
-                                         {Tone::Green, icon::kVideo, "+1000"});
+    manager.get1000Cash =
+        AddRoundButton(canvas, "Get Cash", Centered(anchor::kTopRight, {-130, kBelowBanners + 4}, Vec2(62)),
+                       {Tone::Green, icon::kVideo, "+1000"});
     manager.get1000Cash->GetObject().Child(0).Add<Sway>(Sway::Reach{.degrees = 8}, 2.2f);
 
     Button& pause = AddRoundButton(canvas, "Pause", Centered(anchor::kTopRight, {-50, kBelowBanners + 4}, Vec2(58)),

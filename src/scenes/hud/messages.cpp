@@ -73,7 +73,7 @@ void AddSellPopUp(UIManager& manager) {
 void AddHitFlash(UIManager& manager) {
     UiImage& flash = AddImage(manager.GetObject(), "Hit Flash", {}, ShapeSprite(Shape::Vignette), Rgb(0xF0283C, 0));
     auto& player = flash.GetObject().Add<ClipPlayer>();
-    player.AddClip(ClipBuilder("hitAnim").Value("alpha", {{0, 0.5f}, {0.06f, 1}, {0.7f, 0}}).Build());
+    player.AddClip(ClipBuilder("hitAnim").Value("alpha", {{0, 0.3f}, {0.06f, 0.72f}, {0.6f, 0}}).Build());
     player.Drive("alpha", {flash, [](UiImage& self, float alpha) { self.color.a = alpha; }});
     manager.hitPanelAnim = player;
 }

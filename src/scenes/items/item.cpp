@@ -16,6 +16,28 @@ constexpr float kLookMargin = 0.06f;  ///< metres by which the trigger box is la
 constexpr float kSmallestTarget = 0.18f;
 constexpr float kHandful = 0.2f;  ///< what is longer is shown smaller in the hand
 constexpr float kOutlineWidth = 4.5f;
+constexpr Color kOutlineColor = Rgb(0x8CFFB4);
+
+/// Sends an item back to its place once something has knocked it aside and it has come to rest.
+class Tidiness final : public Component {
+private:
+    static constexpr float kAstrayMetres = 0.15f;
+    static constexpr float kAstrayDegrees = 40;
+    static constexpr float kAtRest = 0.05f;  ///< metres a second
+
+    void OnStart() override { place_ = GetObject().WorldPose(); }
+
+    void OnUpdate() override {
+        InteractableItem& item = *GetObject().Get<InteractableItem>();
+        const Rigidbody& body = *item._rigidbody;
+        if (!item.isDashboardItem || body.IsKinematic() || glm::length(body.Velocity()) > kAtRest) return;
+        if (glm::distance(GetObject().Position(), place_.position) > kAstrayMetres ||
+            Angle(GetObject().Rotation(), place_.rotation) > kAstrayDegrees)
+            item.OnThrowItem();
+    }
+
+    Pose place_;
+};
 
 }  // namespace
 
@@ -33,6 +55,7 @@ void AddOutline(Object& object) {
     outline.SetEnabled(false);
     outline.SetOutlineMode(Outline::Mode::OutlineVisible);
     outline.SetOutlineWidth(kOutlineWidth);
+    outline.SetOutlineColor(kOutlineColor);
 }
 
 InteractableItem& MakeItem(Object& object, std::string_view modelPath, float kilograms) {
@@ -57,6 +80,7 @@ InteractableItem& MakeItem(Object& object, std::string_view modelPath, float kil
 InteractableItem& AddItem(Object& parent, std::string name, std::string_view modelPath, Pose spot, float kilograms) {
     Object& object = parent.NewChild(std::move(name));
     InteractableItem& item = MakeItem(object, modelPath, kilograms);
+    object.Add<Tidiness>();
     object.SetWorldPose(spot);
     object.SetPosition(spot.position + kUp * (spot.position.y - item._innerCollider->WorldBounds().min.y));
     return item;

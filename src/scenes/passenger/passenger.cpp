@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/instantiate.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/gameplay/passenger/blend_shape_reaction.h"
 #include "game/gameplay/passenger/on_hit.h"
@@ -130,6 +131,47 @@ void AddFaces(Object& root) {
         {Reaction::Amazed, {shape("Body.Pain")}, 900, 0.6f},
     };
     root.Add<LimpFaces>();
+}
+
+/// Whirls the stars on its object round the head of a passenger who is down, until he is on his feet again.
+class SeeingStars final : public Component {
+public:
+    Ref<AiCharacter> passenger;
+    Ref<Object> head;
+    Ref<ParticleSystem> stars;
+
+private:
+    static constexpr float kDegreesPerSecond = 520;
+    static constexpr float kAboveTheHead = 0.3f;
+
+    void OnLateUpdate() override {
+        using enum AiCharacter::CharacterState;
+        const bool dazed = passenger->CurrentState() == Regdoll || passenger->CurrentState() == GettingUp;
+        if (std::exchange(dazed_, dazed) != dazed) dazed ? stars->Play() : stars->Stop();
+        if (!dazed) return;
+        yaw_ = SignedAngle(yaw_ + kDegreesPerSecond * Time().delta);
+        GetObject().SetWorldPose({head->ToWorld(kHeadMiddle) + kUp * kAboveTheHead, Euler(0, yaw_, 0)});
+    }
+
+    bool dazed_ = false;
+    float yaw_ = 0;
+};
+
+void AddStars(AiCharacter& passenger) {
+    constexpr float kOrbit = 0.3f;
+    Object& hub = passenger.GetObject().NewChild("Seeing Stars");
+    auto& halo = hub.Add<SeeingStars>();
+    halo.passenger = passenger;
+    halo.head = passenger.GetObject().Require("Head");
+    halo.stars = AddSpray(hub, "Stars",
+                          {.shape = SpriteShape::Star,
+                           .rate = 9,
+                           .lifetime = {0.6f},
+                           .size = {0.2f},
+                           .growth = 0.4f,
+                           .spin = 300,
+                           .colors = {Rgb(0xFFC93C)}},
+                          {kRight * kOrbit});
 }
 
 void AddInnards(AiCharacter& passenger) {
@@ -261,6 +303,7 @@ AiCharacter& NewPassengerTemplate(World& world, Object& viewer) {
     AiCharacter& passenger = AddPassengerRules(root, viewer);
     AddHidingPlaces(passenger);
     AddInnards(passenger);
+    AddStars(passenger);
     return passenger;
 }
 

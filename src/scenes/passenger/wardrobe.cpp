@@ -17,8 +17,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr Color kComesOffColor = Rgb(0xFFE030);  ///< like the grab button; green is for what would go on
-constexpr float kComesOffWidth = 7;
+constexpr Color kComesOffColor = Rgb(0xFFEFA0);  ///< like the grab button; green is for what would go on
+constexpr float kComesOffWidth = 3.5f;
 constexpr float kPickupKilograms = 0.5f;
 
 constexpr std::pair<const char*, float Vorn_CharacterObject::*> kPresetNumbers[] = {
