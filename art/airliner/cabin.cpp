@@ -49,8 +49,8 @@ Mesh WindowFrame(int bay) {
         Vertex vertex = kLining.At(place.x, place.y, onWall ? 0.012f : 0.035f);
         if (!onWall) vertex.normal = glm::normalize(vertex.normal - Vec3(0, OnCircle(u).y, OnCircle(u).x));
         if (v == 1) vertex.position = hull.Point(place.x, place.y);
-        vertex.color = ToLinear(v == 1 ? Rgb(0xC3D0F0) : kWhite);
-        vertex.surface.y = kLit.glow;
+        vertex.color = ToLinear(v == 1 ? Rgb(0x9DB8F0) : kWhite);
+        vertex.surface.y = kGlowing.glow;  // in daylight, and so never blotched by shade
         return vertex;
     });
 }
@@ -67,13 +67,14 @@ Assembly Side() {
     side.mesh.Add(kLining.WindowPanels().Paint(underBins, kLit));
     side.Add(kLining.Strip({kWindowBand.to, kLamps.from}, 4), Rgb(0x7FD6CF), kLit);
     side.Add(kLining.Strip(kLamps, 1), Rgb(0xFFFDF0), kGlowing);
-    side.Add(kLining.Strip({kLamps.to, 90}, 2), kLiningColor, {0, 0.85f});
+    const auto vaulted = [](Vec3 at) { return Lerp(Rgb(0xFAD8B8), kLiningColor, Square(at.x)); };
+    side.mesh.Add(kLining.Strip({kLamps.to, 90}, 2).Paint(vaulted, {0, 0.85f}));
     for (int bay = 0; bay < kBays; ++bay) {
         side.mesh.Add(WindowFrame(bay));
         if (bay >= 2 && bay < kBays - 1) side.Add(OverheadBin(Bay(0).to), Move({0, 0, Bay(bay).At(0.5f)}));
         const float joint = Bay(bay).to;
         if (bay % 2 == 1 && bay > 1 && bay < kBays - 1)
-            side.Add(kLining.Panel({joint - 0.07f, joint + 0.07f}, {38, 90}, {1, 8}, 0.02f), kWood, kLit);
+            side.Add(kLining.Panel({joint - 0.07f, joint + 0.07f}, {38, 90}, {1, 8}, 0.02f), kTeal, kLit);
     }
     return side;
 }
@@ -155,13 +156,13 @@ Assembly FrontWall() {
     return wall;
 }
 
-/// Hangs across the aisle, and reads from both ends.
+/// Hangs across the aisle, and tells an officer who has skipped the briefing what the job is.
 Assembly BeltSign() {
     Assembly sign;
-    sign.Add(Box({0.62f, 0.11f, 0.04f}, 0.035f), kNavy, kLit);
+    sign.Add(Box({0.98f, 0.14f, 0.04f}, 0.035f), kNavy, kLit);
     sign.Add(Paired(Rod({0.4f, 0, 0}, {0.4f, 0.26f, 0}, 0.015f, 5)), kSteel, kLit);
-    sign.Label({0, 0, -0.045f}, "HOLD ON TO YOUR HAT", 0.095f, kYellow);
-    sign.Add(Text("SEAT BELTS: JUST PAINT", 0.09f), kYellow, kGlowing, At({0, 0, 0.045f}, 180));
+    sign.Label({0, 0, -0.045f}, "SEAT BELTS: JUST PAINT", 0.14f, kYellow);
+    sign.Add(Text("8 TOO MANY: USE THE DOOR", 0.125f), kYellow, kGlowing, At({0, 0, 0.045f}, 180));
     return sign;
 }
 
@@ -178,7 +179,7 @@ void ObstructShell(Assembly& cabin) {
 }
 
 Assembly Furnished() {
-    constexpr std::array kCloths{kCoral, kYellow, kPurple, kTeal};
+    constexpr std::array kCloths{kBlue, kCoral, kPurple, kTeal};  // to set off what the sitters wear
     Assembly cabin;
     for (const float side : kSides) {
         cabin.Add(Side(), Scale({side, 1, 1}));
@@ -188,7 +189,7 @@ Assembly Furnished() {
     }
     for (int seat = 0; seat < kSeats; ++seat)
         cabin.Add(CabinSeat(kCloths[seat / 2]), At(SitPoint(seat), SeatYaw(seat)));
-    cabin.Add(BeltSign(), Move({0, 2.76f, 5.5f}));
+    cabin.Add(BeltSign(), Move({0, 2.74f, 6.05f}));
     cabin.Add(DrinksTrolley(), At(kTrolley, 8));
     cabin.Add(RearWall(), TurnY(180));
     cabin.Add(FrontWall(), Move({0, 0, kCabinLength}));

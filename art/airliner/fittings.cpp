@@ -25,7 +25,7 @@ Assembly CabinSeat(Color cloth) {
     for (const float y : {0.24f, 0.54f})
         seat.Add(Box({0.22f, 0.14f, 0.035f}, 0.034f), Lerp(cloth, kWhite, 0.22f), kCloth, back * Move({0, y, 0.06f}));
     Pad(seat, back * Move({0, 0.33f, -0.07f}), {0.36f, 0.5f, 0.05f}, 0.045f, kWhite, kPlastic);
-    Pad(seat, back * Move({0, 0.86f, -0.02f}), {0.25f, 0.14f, 0.075f}, 0.07f, kCream);
+    Pad(seat, back * Move({0, 0.86f, -0.02f}), {0.25f, 0.14f, 0.075f}, 0.07f, Lerp(cloth, kWhite, 0.45f));
     Pad(seat, Move({0, 0.14f, -0.4f}), {0.24f, 0.15f, 0.17f}, 0.03f, kNavy);
     for (const float side : kSides) {
         Pad(seat, Move({side * 0.385f, 0.42f, -0.42f}), {0.04f, 0.17f, 0.22f}, 0.038f, kWhite, kPlastic);

@@ -111,7 +111,7 @@ Mesh LandBelow(float side) {
 }
 
 Mesh PassingClouds(float side) {
-    constexpr int kClouds = 17;
+    constexpr int kClouds = 12;
     Mesh clouds;
     for (int k = 0; k < kClouds; ++k) {
         const int seed = 5 * k + (side > 0 ? 200 : 0);
@@ -120,7 +120,7 @@ Mesh PassingClouds(float side) {
         const float y = below ? Between(-40, -20, seed + 1) : Between(-13, 3, seed + 1);
         const Mat4 shape = TurnY(below ? 20 : 70) * Scale(1.1f + x / 70);
         const float z = ((k + Scatter(seed + 2)) / kClouds - 0.5f) * kLap;
-        AddStreaming(clouds, Cumulus(seed, 130).Transform(shape), {side * x, y, z});
+        AddStreaming(clouds, Cumulus(seed, 184).Transform(shape), {side * x, y, z});
     }
     return clouds;
 }

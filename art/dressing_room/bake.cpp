@@ -161,7 +161,7 @@ Assembly Room() {
     wall.Add(Suitcase(kBlue), At({-2.9f, 0, -0.6f}, -15));
     wall.Add(HatBox(kPurple, 0.22f), At({1.75f, 0, -1.1f}));
     wall.Add(HatBox(kCoral, 0.16f), At({1.77f, 0.255f, -1.1f}));
-    wall.Block({2.46f, 1.85f, -0.03f}, {0.54f, 0.16f, 0.04f}, 0.03f, kNavy);
+    wall.Add(Box({0.54f, 0.16f, 0.04f}, 0.03f, 2), kNavy, kLit, Move({2.46f, 1.85f, -0.03f}));
     wall.Label({2.46f, 1.85f, -0.075f}, Icon("hanger") + " Fitting room", 0.13f, kYellow);
 
     Assembly room = Plinth();

@@ -26,7 +26,6 @@ Keys Waiting() {
 
 /// Looks at a watch, and sighs.
 Keys Late() {
-    constexpr Arm kWatch{{0.06f, 1.26f, 0.33f}, {1, -0.1f, 0}, -85, 15, kFist};
     Keys keys({});
     keys.At(0.5f).Weight(0.6f);
     keys.At(0.75f).Left(kRising);

@@ -27,6 +27,7 @@ inline constexpr Arm kOnHeart{{0.13f, 1.17f, 0.24f}, {1, -0.6f, 0}, 10, 28, kOpe
 inline constexpr Arm kFingerUp{{0.36f, 1.35f, 0.24f}, {0.2f, -1, -0.2f}, -25, -8, kPointing};
 inline constexpr Arm kWavingOut{{0.53f, 1.47f, 0.12f}, kElbowDown, -10, -10, kOpen};
 inline constexpr Arm kWavingIn{{0.38f, 1.54f, 0.12f}, kElbowDown, -10, -10, kOpen};
+inline constexpr Arm kWatch{{0.06f, 1.26f, 0.33f}, {1, -0.1f, 0}, -85, 15, kFist};
 inline constexpr Arm kCheering{{0.36f, 1.69f, 0.06f}, kElbowOut, 0, 0, kFist};
 inline constexpr Arm kOnCheek{{0.215f, 1.35f, 0.15f}, {0.5f, -1, 0.3f}, 15, -24, kOpen};
 inline constexpr Arm kOnEar{{0.26f, 1.46f, 0.05f}, {1, -0.2f, 0.5f}, 55, -26, {0.1f, 0.15f, 0}, 6};

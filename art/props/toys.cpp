@@ -7,7 +7,7 @@ namespace art {
 namespace {
 
 // The bat at rest, as the camera sees it: the middle of the grip, and its Euler angles.
-constexpr Vec3 kRestPosition{0.52f, -0.34f, 0.76f};
+constexpr Vec3 kRestPosition{0.44f, -0.34f, 0.76f};
 constexpr Vec3 kRestAngles{28, 0, -25};
 
 Mesh Club() {

@@ -53,6 +53,7 @@ void Heave(Session& session) {
 }
 
 void Evict(Session& session) {
+    session.RunSeconds(kFlightSeconds);  // somebody may be on the way out already
     for (std::size_t tries = Passengers().size() * kTriesEach; tries > 0 && !Passengers().empty(); --tries) {
         OpenTheDoor(session);
         if (!IsCarrying()) LiftSomebody(session);

@@ -13,6 +13,7 @@
 #include "scenes/aircraft/intro.h"
 #include "scenes/aircraft/travellers.h"
 #include "scenes/common/sounds.h"
+#include "scenes/common/ui_kit/look.h"
 #include "scenes/common/voices.h"
 #include "scenes/items/item.h"
 #include "scenes/items/tools.h"
@@ -39,18 +40,19 @@ private:
     double landsAt_ = 0;
 };
 
-void AddCinematicCamera(Cutscene& cutscene, std::vector<Ref<Object>> shots) {
+void Stage(Cutscene& cutscene, std::vector<Ref<Object>> shots) {
     Object& eye = cutscene.GetObject().NewChild("Cinematic Camera");
     eye.SetTag(kMainCameraTag);
     cutscene.cinematicCamera = eye.Add<Camera>();
     cutscene.cinematicCamera->fieldOfView = kAirlinerShotFieldOfView;
     cutscene.cinematicAudioListener = eye.Add<AudioListener>();
     cutscene.cameraShots = std::move(shots);
+    cutscene.skipShape = ui::ShapeSprite(ui::Shape::Capsule);
 }
 
 PassengerBoardingCutscene& AddBoarding(const Gameplay& gameplay, const Airliner& airliner) {
     auto& boarding = gameplay.world.NewObject("Boarding").Add<PassengerBoardingCutscene>();
-    AddCinematicCamera(boarding, airliner.boardingShots);
+    Stage(boarding, airliner.boardingShots);
     boarding.passengers = AddTravellers(gameplay, airliner);
     boarding.playerSpawnInsidePlane = airliner.playerSpawn;
     boarding.duration = 36;
@@ -63,7 +65,7 @@ PassengerBoardingCutscene& AddBoarding(const Gameplay& gameplay, const Airliner&
 PlaneDepartureCutscene& AddDeparture(World& world, const Airliner& airliner) {
     Object& object = world.NewObject("Departure");
     auto& departure = object.Add<PlaneDepartureCutscene>();
-    AddCinematicCamera(departure, airliner.departureShots);
+    Stage(departure, airliner.departureShots);
     departure.patchEnvironment = airliner.runway;
     departure.planeForwardSource = airliner.forwardSource;
     departure.announcementAudioSource = AddVoiceSource(object.NewChild("Tannoy"));
@@ -91,7 +93,7 @@ void AddThingsToThrow(Gameplay& gameplay, const Airliner& airliner) {
 void FitOutHud(UIManager& hud) {
     hud.GetObject().Require("Skip").Get<UiRect>()->Set(kSkipPlace);
     hud.levelFailStrings = {"That door is for passengers only.", "The crew is meant to stay inside the aircraft.",
-                            "Please mind the gap. All ten kilometres of it.", "Well, that is one seat freed up."};
+                            "Please mind the gap. All nine kilometres of it.", "Well, that is one seat freed up."};
 }
 
 }  // namespace

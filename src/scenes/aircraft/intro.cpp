@@ -31,7 +31,7 @@ struct CameraMove {
 constexpr std::array kMoves{
     CameraMove{0, {38, 17, 2}, {30, 10, 12}, {21, 5, 21}, {-2, 4.5f, 6}, 46},
     CameraMove{3.7f, {3.5f, 0, 23}, {6.5f, 0.7f, 20.5f}, {9, 1.6f, 17}, {0, 1.5f, 10.5f}, 48},
-    CameraMove{6.4f, {-2.2f, 0.2f, -9}, {0, 0.1f, -9.2f}, {2, 0.2f, -9.4f}, {0, -0.7f, -14}, 42},
+    CameraMove{kIntroMeetsTravellers, {-1.6f, 0.5f, -9.3f}, {0, 0.4f, -9.5f}, {1.6f, 0.5f, -9.6f}, {0, -0.8f, -14}, 42},
     CameraMove{9.1f, {4, 0.3f, -11}, {2.4f, 0.3f, -9.8f}, {1, 0.4f, -8}, {0, 1.2f, 0}, 50},
 };
 

@@ -13,6 +13,7 @@
 #include "game/layers.h"
 #include "game/outfits/passenger/cloth_manager.h"
 #include "game/outfits/system/outfit_system.h"
+#include "scenes/aircraft/temperament.h"
 #include "scenes/common/voices.h"
 #include "scenes/passenger/passenger.h"
 #include "scenes/passenger/passenger_controller.h"
@@ -23,16 +24,47 @@ namespace {
 struct Traveller {
     std::string_view look;  ///< whose body and head it has; the catalogue hands out the clothes
     Color trousers;
+    Color shoes;
     Vec3 waitsAt;  ///< from the entrance, during the intro
     float yaw;
+    Temperament::Ways ways;
 };
 
 // In the order of the catalogue's tops, so that everybody gets one that suits.
 const Traveller kTravellers[] = {
-    {"Tourist", Rgb(0x2E9BC7), {-1.3f, 0, -9.8f}, 20},    {"Student", Rgb(0x3A7FE0), {0, 0, -10.1f}, -35},
-    {"Businessman", Rgb(0x27365F), {1.3f, 0, -9.9f}, 5},  {"Granny", Rgb(0x8A93A8), {-1.2f, 0, -11.4f}, 60},
-    {"Hiker", Rgb(0x6B4630), {0.1f, 0, -11.3f}, -50},     {"Cricketer", Rgb(0xFFF1DC), {1.3f, 0, -11.5f}, -10},
-    {"Housewife", Rgb(0x22B5B0), {-1.2f, 0, -12.9f}, 25}, {"Chef", Rgb(0x5B6785), {0.2f, 0, -12.8f}, -20},
+    {"Tourist",
+     Rgb(0x2E9BC7),
+     Rgb(0xFFC93C),
+     {-0.75f, 0, -9.8f},
+     10,
+     {party_piece::kWave, seated::kBeckoning, seated::kWhooping}},
+    {"Student",
+     Rgb(0x3A7FE0),
+     Rgb(0xFF6B57),
+     {0.75f, 0, -9.9f},
+     -15,
+     {party_piece::kModel, seated::kDrumming, seated::kShrieking}},
+    {"Businessman",
+     Rgb(0x27365F),
+     Rgb(0x6B4630),
+     {2.05f, 0, -10.5f},
+     -20,
+     {"Idle 2", seated::kFretting, seated::kShrieking}},
+    {"Granny", Rgb(0x8A93A8), Rgb(0xE8457A), {-2.05f, 0, -10.5f}, 25, {"Idle 3", seated::kSnoozing, seated::kSnoozing}},
+    {"Hiker", Rgb(0x6B4630), Rgb(0xFF9A3C), {0, 0, -11.1f}, 0, {party_piece::kWave, kSeated, seated::kBracing}},
+    {"Cricketer",
+     Rgb(0xFFF1DC),
+     Rgb(0x4CCB6B),
+     {1.9f, 0, -12},
+     -10,
+     {party_piece::kCricketer, seated::kFretting, seated::kWhooping}},
+    {"Housewife",
+     Rgb(0x22B5B0),
+     Rgb(0x9A72E0),
+     {-1.9f, 0, -12},
+     15,
+     {party_piece::kHousewife, seated::kDrumming, seated::kShrieking}},
+    {"Chef", Rgb(0x5B6785), Rgb(0x27365F), {-0.6f, 0, -12.6f}, 0, {party_piece::kChef, kSeated, seated::kBracing}},
 };
 
 constexpr float kApronSearch = 3;  ///< metres
@@ -56,15 +88,17 @@ private:
     void OnCreate() override {
         OutfitSystem& system = *GetObject().Get<OutfitSystem>();
         look_.ApplyAtOnce(system);
-        system.OnOutfitChanged.Listen(this, &TravelClothes::DyeTrousers);
+        system.OnOutfitChanged.Listen(this, &TravelClothes::Dye);
         Catalogue()->ApplyDistinctPassengerOutfit(GetObject(), index_);
     }
 
-    /// The catalogue gives all eight the same pair. A pair that the player puts on gets its own colours afterwards.
-    void DyeTrousers(Ref<Outfit> garment) const {
-        if (!garment || garment->Type != OutfitType::Bottom || garment->isPreview) return;
-        const Color dye = At(kTravellers, index_).trousers;
-        PaintGarment(garment->GetObject(), std::span(&dye, 1));
+    /// The catalogue gives all eight the same trousers and shoes. Those that the player puts on get their own colours
+    /// afterwards.
+    void Dye(Ref<Outfit> garment) const {
+        if (!garment || garment->isPreview) return;
+        const Traveller& traveller = At(kTravellers, index_);
+        if (garment->Type == OutfitType::Bottom) PaintGarment(garment->GetObject(), std::span(&traveller.trousers, 1));
+        if (garment->Type == OutfitType::Feet) PaintGarment(garment->GetObject(), std::span(&traveller.shoes, 1));
     }
 
     Vorn_CharacterObject look_;
@@ -72,12 +106,11 @@ private:
 };
 
 /// How a traveller carries itself. The seat only says where it goes; this has it look where it is going until the
-/// last step, walk as a man or a woman, and keep an eye on the player once it sits.
+/// last step, and walk as a man or a woman.
 class Deportment final : public Component {
 private:
     static constexpr float kTurnToSitWithin = 0.5f;  ///< metres
     static constexpr float kTurnRate = 10;           ///< per second
-    static constexpr float kSeatedGaze = 0.8f;
 
     void OnLateUpdate() override {
         Object& body = GetObject();
@@ -85,7 +118,6 @@ private:
         AiCharacter& passenger = *body.Get<AiCharacter>();
         const bool walking = passenger.animator->GetBool(passenger_anim::kWalking);
         passenger.animator->SetBool(passenger_anim::kIsMale, passenger.IsMale());
-        passenger.LookatHeadWeight(seat.IsSeated() && GameManager::Instance()->isGamePlaying ? kSeatedGaze : 0);
 
         const Vec3 heading = Normalized(Flat(body.Position() - last_.position));
         const bool onItsWay = glm::distance(body.Position(), seat.sitPoint->Position()) > kTurnToSitWithin;
@@ -118,6 +150,8 @@ public:
 
 private:
     static constexpr float kFadeSeconds = 0.15f;
+    static constexpr Vec3 kCartwheel{0, 0, 7};     ///< radians a second
+    static constexpr Vec3 kUpdraught{0, 1.5f, 0};  ///< metres a second: keeps it in sight a moment longer
 
     void OnUpdate() override {
         const AiCharacter& passenger = *GetObject().Get<AiCharacter>();
@@ -129,7 +163,20 @@ private:
         if (carried) return passenger.animator->Advance(Time().delta);
 
         const bool aboard = GetObject().Get<TarnwickSeatController>()->IsInsidePlane(passenger.Hips->Position());
-        if (std::exchange(aboard_, aboard) && !aboard) protests_->Say(protests_->overboard, passenger);
+        if (std::exchange(aboard_, aboard) && !aboard) {
+            protests_->Say(protests_->overboard, passenger);
+            Cartwheel(passenger);
+        }
+    }
+
+    /// A throw pushes every limb alike, and would send the body off as stiff as a plank.
+    static void Cartwheel(const AiCharacter& passenger) {
+        const Vec3 spin = kCartwheel * (passenger.IsMale() ? 1.0f : -1.0f);
+        const Vec3 hub = passenger.Hips->Position();
+        passenger.Hips->ForEachInChildren<Rigidbody>(Among::All, [&](Rigidbody& limb) {
+            limb.SetVelocity(limb.Velocity() + kUpdraught + glm::cross(spin, limb.GetObject().Position() - hub));
+            limb.SetAngularVelocity(spin);
+        });
     }
 
     Ref<Protests> protests_;
@@ -200,6 +247,7 @@ std::vector<Ref<TarnwickSeatController>> AddTravellers(const Gameplay& gameplay,
         AddCarryRules(root);
         root.Add<TravelClothes>(*gameplay.wardrobe.Preset(traveller.look), index);
         root.Add<Deportment>();
+        root.Add<Temperament>(traveller.ways, airliner.door->Get<AircraftDoor>());
         root.Add<Struggle>(protests);
         root.Add<Slipstream>();
     }

@@ -65,7 +65,7 @@ LoadingScreen AddLoadingScreen(Object& parent, std::string name) {
     root.Add<CanvasGroup>().ignoreParentGroups = true;
 
     AddSlideShow(root);
-    UiImage& logo = AddLogo(root, anchor::kMiddle, {0, 252}, 410);
+    UiImage& logo = AddLogo(root, anchor::kMiddle, {0, 268}, 370);
 
     Object& meter =
         AddImage(root, "Meter", Centered(anchor::kMiddle, {16, -280}, {660, 64}), ShapeSprite(Shape::Pill)).GetObject();

@@ -19,6 +19,7 @@ constexpr float kEasyFade = 0.3f;
 
 constexpr const char* kSitting = "Sitting";
 constexpr const char* kSitDown = "Sit Down";
+constexpr const char* kSeatedTalk = "Seated Talk";
 constexpr const char* kFlinch = "Flinch";
 constexpr const char* kPunch = "Punch";
 constexpr const char* kCombat = "Combat";
@@ -63,7 +64,7 @@ private:
     void AddStates() {
         for (const Manner& manner : kManners) interruptible_.insert(interruptible_.end(), {manner.idle, manner.talk});
         for (std::size_t rank = 0; rank < talkRank_; ++rank) interruptible_.push_back(pastimes_[rank].name);
-        for (const Names& group : {seated_, asides_, antics_})
+        for (const Names& group : {seated_, Names{kSeatedTalk}, asides_, antics_})
             interruptible_.insert(interruptible_.end(), group.begin(), group.end());
 
         for (const Names& group : {interruptible_, getUps_, Names{kFlail}}) {
@@ -94,9 +95,10 @@ private:
 
         const std::string talking(names::kTalking);
         for (const std::string& state : seated_) FollowRanking(builder_, state, 0, pastimes_, kEasyFade);
-        builder_.From(kSitDown).To(seated_.front()).AtEnd();
-        builder_.From(seated_.front()).To(seated_.back()).When(talking).Fade(kEasyFade);
-        builder_.From(seated_.back()).To(seated_.front()).Unless(talking).Fade(kEasyFade);
+        FollowRanking(builder_, kSeatedTalk, 0, pastimes_, kEasyFade);
+        builder_.From(kSitDown).To(kSeated).AtEnd();
+        builder_.FromEach(seated_).To(kSeatedTalk).When(talking).Fade(kEasyFade);
+        builder_.From(kSeatedTalk).To(kSeated).Unless(talking).Fade(kEasyFade);
     }
 
     void WireActions() {
@@ -114,7 +116,7 @@ private:
     const std::vector<RankedState> pastimes_ = Pastimes(kManners[0]);
     const std::size_t talkRank_ = pastimes_.size() - 2;
 
-    const Names seated_{kSeated, "Seated Talk"};
+    const Names seated_{seated::kAll.begin(), seated::kAll.end()};
     /// Actions that give way to anything more pressing.
     const Names asides_{kFlinch,
                         kPunch,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string_view>
 
 namespace engine {
 struct AnimatorController;
@@ -15,6 +17,22 @@ inline constexpr float kPassengerWalkSpeed = 1.5f;
 inline constexpr const char* kSeated = "Seated";
 /// A state that only its name leads into or out of, for someone who is being carried.
 inline constexpr const char* kFlail = "Flail";
+
+/// Other ways of sitting, which only their names lead into. They loop, and give way as `kSeated` does.
+namespace seated {
+
+inline constexpr std::string_view kSnoozing = "Seated Snoozing";
+inline constexpr std::string_view kFretting = "Seated Fretting";
+inline constexpr std::string_view kBeckoning = "Seated Beckoning";
+inline constexpr std::string_view kDrumming = "Seated Drumming";
+inline constexpr std::string_view kShrieking = "Seated Shrieking";
+inline constexpr std::string_view kBracing = "Seated Bracing";
+inline constexpr std::string_view kWhooping = "Seated Whooping";
+
+inline constexpr auto kAll = std::to_array<std::string_view>(
+    {kSeated, kSnoozing, kFretting, kBeckoning, kDrumming, kShrieking, kBracing, kWhooping});
+
+}  // namespace seated
 
 /// States for a cut-scene to play by name. Each ends by itself.
 namespace party_piece {

@@ -7,7 +7,7 @@
 namespace game {
 
 void Cutscene::BuildSkipOverlay(const SkipOverlay::Style& style) {
-    skipOverlay.Ensure(GetObject(), style, {this, &Cutscene::OnSkipPressed});
+    skipOverlay.Ensure(GetObject(), style, skipShape, {this, &Cutscene::OnSkipPressed});
 }
 
 void Cutscene::Begin(Callback<> onComplete) {

@@ -17,6 +17,7 @@ public:
     Ref<Camera> cinematicCamera;  ///< without one it does not play
     Ref<AudioListener> cinematicAudioListener;
     std::vector<Ref<Object>> cameraShots;
+    Sprite skipShape;  ///< of the skip button; without one it is a rectangle
 
     bool IsPlaying() const { return isPlaying; }
 

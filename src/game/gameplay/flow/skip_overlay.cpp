@@ -15,7 +15,7 @@ constexpr float kFontSize = 30;
 
 }  // namespace
 
-void SkipOverlay::Ensure(Object& owner, const Style& style, Callback<> onClick) {
+void SkipOverlay::Ensure(Object& owner, const Style& style, const Sprite& shape, Callback<> onClick) {
     if (skipCanvas && skipButton) return;
     skipCanvas = owner.NewChild(style.canvasName);
     skipCanvas->Add<PointerFreer>();
@@ -25,7 +25,7 @@ void SkipOverlay::Ensure(Object& owner, const Style& style, Callback<> onClick) 
 
     Object& plate =
         NewElement(*skipCanvas, style.buttonName, Pinned(anchor::kBottomRight, kFromCorner, style.buttonSize));
-    plate.Add<UiImage>(Sprite(), Color{0.08f, 0.08f, 0.1f, style.opacity}).touchable = true;
+    plate.Add<UiImage>(shape, Color{0.08f, 0.08f, 0.1f, style.opacity}).touchable = true;
     skipButton = plate.Add<Button>();
     skipButton->action = std::move(onClick);
     skipButton->shortcut = Key::Enter;

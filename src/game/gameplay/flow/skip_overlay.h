@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/ui/sprite.h"
 #include "game/engine_fwd.h"
 #include "game/game.h"
 
@@ -19,7 +20,7 @@ public:
     };
 
     /// Builds it below `owner`, unless it is there already.
-    void Ensure(Object& owner, const Style& style, Callback<> onClick);
+    void Ensure(Object& owner, const Style& style, const Sprite& shape, Callback<> onClick);
     /// Nothing happens before it is built.
     void SetVisible(bool visible) const;
 
