@@ -145,7 +145,7 @@ Mesh Scoop() {
         return Vec3(Lerp(profile[corner], profile[corner + 1], v * 5 - corner), z);
     };
     return Sheet(10, 5, pointAt)
-        .Paint([](Vec3 at) { return Lerp(Rgb(0xB9C6EA), kWhite, SmoothStep(0, -4, at.z)); }, {0, 0.7f});
+        .Paint([](Vec3 at) { return Lerp(kTeal, Rgb(0xC4F2EC), SmoothStep(0, -5, at.z)); }, {0, 0.8f});
 }
 
 /// The wall round the door, from outside.
