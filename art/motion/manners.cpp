@@ -6,11 +6,11 @@ namespace {
 /// Shifts from foot to foot and takes in the surroundings.
 Keys Waiting() {
     Keys keys({});
-    keys.At(1.1f).Weight(1).Head({0, 3, 4});
+    keys.At(0.9f).Weight(1).Right(kOnHip).Head({0, 3, 4});
     keys.At(2.4f).Weight(0.9f).Head({1, 5, 3});
     keys.At(2.8f).Head({-5, -22, 0}).Look({.browsUp = 0.5f, .smile = 0.15f});
     keys.At(3.8f).Weight(-0.4f).Head({-7, -26, -2});
-    keys.At(4.3f).Weight(-1).Head({0, 0, -4}).Look({.smile = 0.5f});
+    keys.At(4.3f).Weight(-1).Left(kOnHip).Head({0, 0, -4}).Look({.smile = 0.5f});
     keys.At(5.8f).Weight(-0.9f).Head({2, 2, -5});
     keys.At(6.5f, {})
         .Shift({0, 0.04f, 0.04f})
@@ -34,7 +34,7 @@ Keys Late() {
     keys.At(1.8f).Head({12, -6, 0}).Look({.wide = 0.8f, .browsUp = 1, .talkO = 0.5f});
     keys.At(2.3f).Head({-3, 0, 0}).Left(kWatch.Moved({0.1f, -0.04f, 0})).Look({.browsSad = 0.7f, .puff = 0.9f});
     keys.At(2.9f, {}).Torso({6, 0, 0}).Look({.blink = 0.3f, .browsSad = 0.5f, .talkU = 0.6f});
-    keys.At(4.0f, {}).Weight(-1).Head({0, 6, -4});
+    keys.At(3.7f, {}).Weight(-1).Left(kOnHip).Head({0, 6, -4});
     keys.At(6.2f).Weight(-0.8f).Head({-3, 12, -2});
     keys.LoopAt(7.5f);
     return keys;
