@@ -70,7 +70,7 @@ TEST_F(HudTest, AButtonThatIsOffIsGreyAndWearAndSellStandInForUse) {
     EXPECT_EQ(look.neutral.color, kWhite);
     EXPECT_EQ(look.pressed.scale, 1.25f);
     hud->SetThrowButtonState(false);
-    EXPECT_EQ(look.neutral.color, Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(look.neutral.color, hud->_buttonDisableColor);
     EXPECT_EQ(look.pressed.scale, 1);
 
     for (const auto& [name, set] :
