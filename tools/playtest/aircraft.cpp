@@ -64,7 +64,7 @@ void Evict(Session& session) {
 }
 
 Action ParseEvict(Words& /*words*/) {
-    return Evict;
+    return [](Session& session) { session.PlayThroughAds([&] { Evict(session); }); };
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ void ServeOne(Session& session) {
 
 Action ParseServe(Words& words) {
     return [count = static_cast<int>(words.Amount("COUNT"))](Session& session) {
-        for (int served = 0; served < count; ++served) ServeOne(session);
+        for (int served = 0; served < count; ++served) session.PlayThroughAds([&] { ServeOne(session); });
     };
 }
 

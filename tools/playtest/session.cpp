@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/assets/image.h"
+#include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/offscreen_context.h"
 #include "platform/web.h"
@@ -14,7 +15,8 @@ namespace playtest {
 namespace {
 
 constexpr float kLongestWait = 1e9f;
-constexpr float kPatience = 1;  ///< seconds
+constexpr float kLongestAd = 10;  ///< seconds
+constexpr float kPatience = 1;    ///< seconds
 
 }  // namespace
 
@@ -27,7 +29,22 @@ void Session::RunFrames(std::int64_t frames) {
     for (; frames > 0 && !game_.HasQuit(); --frames) {
         GiveServersTime();
         Step();
+        if (closesAds_) CloseAds();
         FailOnFault();
+    }
+}
+
+void Session::PlayThroughAds(const std::function<void()>& action) {
+    closesAds_ = true;  // a failure ends the script, so nothing is lost if this stays set
+    action();
+    closesAds_ = false;
+}
+
+void Session::CloseAds() {
+    for (std::int64_t frame = 0; GetWorld().IsSuspended() && frame < FramesIn(kLongestAd); ++frame) {
+        Service<Input>().SetKey(Key::Enter, frame % 2 == 0);
+        Step();
+        Service<Input>().SetKey(Key::Enter, false);
     }
 }
 

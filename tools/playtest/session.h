@@ -43,6 +43,8 @@ public:
     /// Asks `done` before each frame and after the last; false if it has not said yes within so many seconds.
     [[nodiscard]] bool RunUntil(float seconds, const std::function<bool()>& done);
     static std::int64_t FramesIn(float seconds);
+    /// Plays `action`, closing every full-screen ad that comes up meanwhile. The action never sees their frames.
+    void PlayThroughAds(const std::function<void()>& action);
 
     /// Draws the present frame.
     Image Shoot();
@@ -54,6 +56,7 @@ protected:
     Graphics& GetGraphics();
 
 private:
+    void CloseAds();
     void FailOnFault();
     void GiveServersTime();
 
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<Graphics> graphics_;
     std::ostream& output_;
     std::string shotsFolder_;
+    bool closesAds_ = false;
     std::int64_t framesAwaitingServers_ = 0;
 };
 
