@@ -42,7 +42,7 @@ struct Bystander {
 constexpr Bystander kBystanders[] = {
     {"Tourist", {0.3f, 0, 1.95f}, party_piece::kWave, 0.5f},
     {"Model", {-0.12f, 0, 4.3f}, party_piece::kModel, 2.5f},
-    {"Chef", {2.95f, 0, 4.3f}, party_piece::kChef, 4.5f},
+    {"Chef", {3.2f, 0, 4.3f}, party_piece::kChef, 4.5f},
 };
 
 void AddDriftingCamera(World& world) {
