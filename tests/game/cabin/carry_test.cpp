@@ -66,7 +66,7 @@ TEST_F(Cabin, ARemarkAboutAGarmentComesToAnEnd) {
     Run(0.8f);
     EXPECT_TRUE(passenger.animator->IsInState("Seated Talk"));
     Run(0.4f);
-    EXPECT_TRUE(passenger.animator->IsInState("Seated"));
+    EXPECT_TRUE(passenger.animator->IsInState("Seated Fretting"));
 }
 
 TEST_F(Cabin, OnePickedOffTheFloorStaysInTheArmsInOnePiece) {
