@@ -3,7 +3,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/canvas.h"
 #include "game/gameplay/cabin/aircraft_door.h"
 #include "game/gameplay/checkpoint/voice_lines.h"
 #include "game/gameplay/flow/passenger_boarding_cutscene.h"
@@ -23,8 +23,7 @@ namespace scenes {
 namespace {
 
 constexpr float kPlayerOriginHeight = 1;
-/// Boarding brings a skip button of its own to the other corner.
-constexpr Anchoring kSkipPlace = Pinned(anchor::kBottomLeft, {28, 22}, {190, 62});
+constexpr float kLookReach = 10.5f;  ///< metres: from the galley, where the player starts, the door offers to open
 constexpr Vec3 kReturnScatter{0.1f, 0, 0.2f};
 constexpr float kLooseThingBlow = 120;  ///< enough to knock someone out of a seat
 
@@ -38,6 +37,15 @@ private:
     void OnUpdate() override { GetObject().Get<InteractableItem>()->hitEffect = Time().now < landsAt_; }
 
     double landsAt_ = 0;
+};
+
+/// Fades the HUD's skip button out during boarding, which brings one of its own to the same corner.
+class GivesWayToBoarding final : public Component {
+private:
+    void OnLateUpdate() override {
+        const bool boarding = GameManager::Instance()->passengerBoardingCutscene->IsPlaying();
+        GetObject().Get<CanvasGroup>()->SetAlpha(boarding ? 0 : 1);
+    }
 };
 
 void Stage(Cutscene& cutscene, std::vector<Ref<Object>> shots) {
@@ -91,7 +99,7 @@ void AddThingsToThrow(Gameplay& gameplay, const Airliner& airliner) {
 }
 
 void FitOutHud(UIManager& hud) {
-    hud.GetObject().Require("Skip").Get<UiRect>()->Set(kSkipPlace);
+    hud.GetObject().Require("Skip").Add<GivesWayToBoarding>();
     hud.levelFailStrings = {"That door is for passengers only.", "The crew is meant to stay inside the aircraft.",
                             "Please mind the gap. All nine kilometres of it.", "Well, that is one seat freed up."};
 }
@@ -105,6 +113,7 @@ void BuildAircraft(World& world) {
     // A body on its way back to its seat stops for nobody, and would shove the player through the wall.
     Service<Physics>().SetLayersMeet(layers::kPlayer, layers::kPassenger, false);
     gameplay.officer.walker.controller.enableJump = false;  // it only leads to being wedged behind a seat
+    gameplay.officer.detection._interactDistance = kLookReach;
 
     GameManager& manager = gameplay.manager;
     airliner.door->Add<AircraftDoor>().ConfigureAnimated(airliner.doorAnimator, /*initiallyOpen=*/false);

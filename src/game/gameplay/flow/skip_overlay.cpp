@@ -30,6 +30,8 @@ void SkipOverlay::Ensure(Object& owner, const Style& style, const Sprite& shape,
     skipButton->action = std::move(onClick);
     skipButton->shortcut = Key::Enter;
     NewElement(plate, "Label").Add<Label>("SKIP >>", kFontSize, kWhite).bold = true;
+    // Whichever cut-scene runs, what the finger lands on is called "Skip".
+    NewElement(plate, "Skip").Add<UiImage>(Sprite(), WithAlpha(kWhite, 0)).touchable = true;
 
     if (!style.standsApart) return;
     skipCanvas->Add<CanvasGroup>().ignoreParentGroups = true;
