@@ -6,7 +6,6 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
-#include "engine/ui/ui.h"
 #include "game/gameplay/cabin/seat_controller.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/flow/game_manager.h"
@@ -198,8 +197,7 @@ std::vector<Ref<AiCharacter>> Passengers() {
 void ClearTheScreen(Session& session) {
     for (const std::string_view name : {"Close Ad", "Skip", "Close Ammunition", "LevelFailed/Restart"}) {
         if (name.ends_with("Restart") && InAircraft()) continue;  // falling out is nothing to hush up
-        const Ref<Object> button = FindTarget(name);
-        if (button && Service<Ui>().IsReachable(*button)) Click(session, name);
+        ClickIfReachable(session, name);
     }
 }
 

@@ -2,7 +2,6 @@
 #include <map>
 
 #include "engine/input/input.h"
-#include "engine/ui/ui.h"
 #include "game/gameplay/cabin/passenger_carry_interaction.h"
 #include "game/gameplay/flow/game_manager.h"
 #include "game/gameplay/items/interactable_item.h"
@@ -70,9 +69,7 @@ private:
     }
 
     void TouchButtons() {
-        const std::string_view name = AnyOf(kAmmunition);
-        const Ref<Object> button = FindTarget(name);
-        if (button && Service<Ui>().IsReachable(*button)) Click(session_, name);
+        ClickIfReachable(session_, AnyOf(kAmmunition));
         ClearTheScreen(session_);
     }
 

@@ -72,6 +72,11 @@ void Click(Session& session, std::string_view name) {
     Stroke(session, MiddleWithinReach(name), {}, 0);
 }
 
+void ClickIfReachable(Session& session, std::string_view name) {
+    const Ref<Object> element = FindElement(name);
+    if (element && Service<Ui>().IsReachable(*element)) Click(session, name);
+}
+
 void AddTouches(Vocabulary& vocabulary) {
     vocabulary.commands.insert({
         {"click", {"NAME", "Touches the middle of that visible element", ParseClick}},

@@ -11,5 +11,7 @@ void Stroke(Session& session, Vec2 from, Vec2 offset, std::int64_t frames);
 
 /// Touches the middle of the visible element of that name for a frame. A `Failure` if there is none or it is covered.
 void Click(Session& session, std::string_view name);
+/// The same, but nothing happens where that would fail.
+void ClickIfReachable(Session& session, std::string_view name);
 
 }  // namespace playtest
