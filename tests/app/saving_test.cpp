@@ -15,6 +15,7 @@
 #include "game/ui/hud/ui_manager.h"
 #include "platform/desktop/files.h"
 #include "platform/desktop/json_preferences.h"
+#include "shell.h"
 #include "support/world_test.h"
 
 namespace game {
@@ -23,6 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kWallet = 100000;
+constexpr std::size_t kMostBytes = 1 << 20;
 constexpr int kKills = 10;  ///< --gtest_repeat makes more of them
 
 struct Offer {
@@ -77,9 +79,10 @@ void KillWhileShopping(const std::string& dataFolder, const std::vector<Offer>& 
     EXPECT_EQ(read(ends[0], &byte, 1), 1);
     close(ends[0]);
 
-    // The random moment is counted from the first save, however slow the disk is today.
+    // The random moment is counted from the first purchase saved, however slow the machine is today.
     const auto file = std::filesystem::path(dataFolder) / platform::JsonPreferences::kFileName;
-    for (auto waited = 0ms; waited < 30s && !exists(file); ++waited) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(test::Eventually(
+        [&] { return platform::ReadSmallFile(file, kMostBytes).value_or("").find("ItemLock") != std::string::npos; }));
     std::random_device device;
     std::this_thread::sleep_for(std::uniform_int_distribution(0, 150000)(device) * 1us);
     kill(shopper, SIGKILL);

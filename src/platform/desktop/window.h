@@ -11,7 +11,7 @@ struct SDL_Window;
 namespace engine {
 class Image;
 class World;
-}
+}  // namespace engine
 
 namespace platform {
 
