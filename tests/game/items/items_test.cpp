@@ -1,4 +1,5 @@
 // What becomes of things that are thrown, lit, broken, hidden or locked.
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
@@ -56,6 +57,32 @@ TEST_F(Items, AGrabDuringAPickUpIsRefusedAndOneTakenAgainDoesNotReturn) {
     Run(vase.resetTime);
     EXPECT_EQ(vase.GetObject().Parent(), Officer().pickedItemTransform);
     EXPECT_THAT(vase.GetObject().LocalPosition(), test::IsNear(vase.pickedOffset, 0.001f));
+}
+
+TEST_F(Items, EveryToolCanBeFiredInTheFrameThatItReachesTheHand) {
+    for (const Ref<InteractableItem>& tool : World::Current().FindComponents<InteractableItem>()) {
+        if (!tool->isWeaponObject) continue;
+        SCOPED_TRACE(tool->GetObject().Name());
+        tool->isRewardedAdUnlock = false;
+        LookFrom(tool->_outerCollider->WorldBounds().Center() + kUp * 0.8f + kRight * 0.01f,
+                 tool->_outerCollider->WorldBounds().Center());
+        Officer().OnEquipInput();
+        ASSERT_EQ(Officer().HeldItem(), tool);
+        tool->pickingSpeed = 2 / test::kFrame;
+        Service<Input>().SetKey(Key::C, true);
+        launch.Step(test::kFrame);
+        Service<Input>().SetKey(Key::C, false);
+        LookFrom(kEye, kEye - kForward);
+        Officer().OnThrowInput();
+    }
+    EXPECT_GE(log.Count(LogLevel::Info, "Use Pressed"), 10);
+}
+
+TEST_F(Items, UseGoesOutWithTheThingThatItWasLitFor) {
+    Take(Item("Bomb"));
+    ASSERT_TRUE(Hud()->UseButtonState());
+    Take(Item("Missile"));
+    EXPECT_FALSE(Hud()->UseButtonState());
 }
 
 TEST_F(Items, ABlastFloorsOnlyThePassengerAtTheDesk) {

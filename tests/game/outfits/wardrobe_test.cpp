@@ -6,6 +6,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/outfits/passenger/cloth_manager.h"
 #include "game/outfits/system/naming.h"
+#include "game/outfits/system/outfit_followers.h"
 #include "game/outfits/system/outfit_system.h"
 #include "scenes/passenger/passenger.h"
 #include "support/world_test.h"
@@ -89,6 +90,19 @@ TEST_F(Dressing, ADressHidesTheTopUntilItComesOffAndHairDucksUnderAHat) {
     EXPECT_TRUE(hair->Require("Visual").IsActive());
     EXPECT_FALSE(hair->Require("UnderHat").IsActive());
     EXPECT_FALSE(catalogue->FindOutfit(figure->Registered(Hat), Hat));
+}
+
+TEST_F(Dressing, SolesRaiseTheirWearerOnceAndABeardFollowsTheJaw) {
+    constexpr float kSole = 0.1f;
+    wardrobe->Named("Garment_Feet_Boots01").worn->GetObject().Add<OutfitHeightChange>().HeightOffset = kSole;
+    Wear("Feet_Boots01");
+    const Ref<SkinnedMeshRenderer> beard = Wear("LowerFace_Beard01")->GetInChildren<SkinnedMeshRenderer>();
+    EXPECT_FLOAT_EQ(figure->GetObject().Position().y, kSole);
+
+    SkinnedMeshRenderer& body = *figure->GetCharacterBody();
+    for (int shape = 0; shape < body.BlendShapeCount(); ++shape) body.SetBlendShapeWeight(shape, 30);
+    RunFrames();
+    EXPECT_EQ(beard->BlendShapeWeight(beard->BlendShapeCount() - 1), 30);
 }
 
 TEST_F(Dressing, ASlotClearingGarmentEmptiesItsSlotAndGoes) {

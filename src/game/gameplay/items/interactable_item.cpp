@@ -18,7 +18,6 @@
 #include "game/gameplay/passenger/on_hit.h"
 #include "game/layers.h"
 #include "game/outfits/system/garment_colors.h"
-#include "game/outfits/system/naming.h"
 
 namespace game {
 namespace {
@@ -287,8 +286,7 @@ void InteractableItem::GetColorPreset() {
 void InteractableItem::SaveOutfitColorFromCharacter(Object& outfitTransform) {
     for (const Ref<Renderer>& renderer : outfitTransform.GetAllInChildren<Renderer>())
         for (const std::shared_ptr<Material>& material : renderer->SharedMaterials())
-            if (material && ClassOfMaterial(material->name) == MaterialClass::Outfit)
-                return ReadGarmentColors(*material, colorPresets.colors);
+            if (IsRecolourable(material)) return ReadGarmentColors(*material, colorPresets.colors);
 }
 
 void InteractableItem::SetOutfitColor(const OutfitColorPreset& outfitColorPreset) {

@@ -216,9 +216,11 @@ private:
     void FinishHitReaction();
 
     // ai_character_marks.cpp
-    void SoilFace(Ref<DecalProjector> mark, int count, DecalList& list);
+    void SoilFace(Ref<DecalProjector> mark, int count, void (AiCharacter::*addToList)(Object&));
     void GenerateBlastImpact();
     void ScanType(int scanType);
+    void VainsState(bool state) const;
+    void ChangeSkeletonMaterial(int index) const;
     void TurnScanToCamera();
     Ref<Object> AnchorFor(InteractableHideType hideType) const;
 
@@ -280,6 +282,7 @@ private:
     DecalList decalsPunchList{10};
     bool isFaceBlacked = false;
     float m_washTime = 0;
+    float m_washTimeThreshhold = 3;  ///< seconds of water that clean any face
     bool m_scanLookAt = false;
     Ref<Object> scanLookAtTransform;
     std::vector<BodyHidenInteractable> m_BodyHideInteractbale;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kMarkScatter = 36;  ///< degrees about each axis
 constexpr int kSootMarks = 6;
-constexpr float kWashSeconds = 3;
 /// The share of a throw with which a hidden item comes out: a plain fall would happen unseen, behind the desk.
 constexpr Vec3 kHopOut{0, 0.19f, 0.13f};
 
@@ -23,25 +22,25 @@ bool ComesUpHigh() {
 
 }  // namespace
 
-void AiCharacter::SoilFace(Ref<DecalProjector> mark, int count, DecalList& list) {
+void AiCharacter::SoilFace(Ref<DecalProjector> mark, int count, void (AiCharacter::*addToList)(Object&)) {
     for (int i = 0; i < count; ++i) {
         Object& decal = mark->GetObject().Copy(faceDiractionTrasnform);
         Vec3 angles;
         for (int axis = 0; axis < 3; ++axis)
             angles[axis] = static_cast<float>(Dice().Range(-kMarkScatter, kMarkScatter));
         decal.SetLocalPose({{}, Euler(angles)});
-        list.Add(decal);
+        (this->*addToList)(decal);
     }
     m_washTime = 0;
     isFaceBlacked = true;
 }
 
 void AiCharacter::GenerateBlastImpact() {
-    SoilFace(GameManager::Instance()->blastDeacals, kSootMarks, decalsBlastList);
+    SoilFace(GameManager::Instance()->blastDeacals, kSootMarks, &AiCharacter::DecalsBlast_ToList);
 }
 
 void AiCharacter::GeneratePunchDeclas(int count) {
-    SoilFace(GameManager::Instance()->punchDeacals, count, decalsPunchList);
+    SoilFace(GameManager::Instance()->punchDeacals, count, &AiCharacter::DecalsPunch_ToList);
 }
 
 void AiCharacter::GeneratePunchDeclas(Vec3 point) {
@@ -54,8 +53,8 @@ void AiCharacter::GeneratePunchDeclas(Vec3 point) {
 void AiCharacter::OnToolRayCast() {
     if (!isFaceBlacked) return;
     m_washTime += Time().delta;
-    decalsBlastList.Wash(m_washTime, kWashSeconds);
-    decalsPunchList.Wash(m_washTime, kWashSeconds);
+    decalsBlastList.Wash(m_washTime, m_washTimeThreshhold);
+    decalsPunchList.Wash(m_washTime, m_washTimeThreshhold);
     isFaceBlacked = decalsBlastList.Size() + decalsPunchList.Size() > 0;
 }
 
@@ -68,8 +67,16 @@ void AiCharacter::ScanLookAt(Ref<Object> cameraTransform, int scanType) {
 void AiCharacter::ScanType(int scanType) {
     m_scanLookAt = scanType != 0;
     scanMRIImageTransform->SetActive(m_scanLookAt);
-    for (const Ref<Object>& veins : vainsObjects) veins->SetActive(scanType != 0 && scanType != 1);
-    for (const Ref<MeshRenderer>& bones : seletonMeshes) bones->SetSharedMaterial(At(skeletonMaterials, scanType));
+    VainsState(scanType != 0 && scanType != 1);
+    ChangeSkeletonMaterial(scanType);
+}
+
+void AiCharacter::VainsState(bool state) const {
+    for (const Ref<Object>& veins : vainsObjects) veins->SetActive(state);
+}
+
+void AiCharacter::ChangeSkeletonMaterial(int index) const {
+    for (const Ref<MeshRenderer>& bones : seletonMeshes) bones->SetSharedMaterial(At(skeletonMaterials, index));
 }
 
 void AiCharacter::TurnScanToCamera() {

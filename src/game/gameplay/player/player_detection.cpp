@@ -144,6 +144,7 @@ void PlayerDetection::OfferOnlyTheHeldItem() {
 bool PlayerDetection::LookAtItem(Ref<InteractableItem> item) {
     RemoveOutlinePreview();
     ClearOutfitRaycastSelection();
+    uiManager->SetWearButtonState(false);
     currentIntrectableItem = item;
     if (!item) {
         uiManager->SetGrabButtonState(false);
@@ -157,23 +158,19 @@ bool PlayerDetection::LookAtItem(Ref<InteractableItem> item) {
 void PlayerDetection::OfferItem(InteractableItem& item) {
     const bool trading = !InAircraft();
     if (trading && item.isSellItem && Holds(&InteractableItem::isItemCanBeSold)) {
-        uiManager->SetWearButtonState(false);
         uiManager->SetSellButtonState(true);
         uiManager->SetGrabButtonState(false);
         uiManager->UpdateSellText(equipedIntrectableItem->GetSellPrice());
-        uiManager->SetPlayerSellTextState(true);
-    } else if (trading && item.isBoothButton) {
-        Focus(item, /*canGrab=*/true);
-        HideSelling();
-    } else if (item.isExplosive) {
+        return uiManager->SetPlayerSellTextState(true);
+    }
+    if (item.isExplosive || (trading && item.isBoothButton)) {
         Focus(item, /*canGrab=*/true);
     } else if (item.isPickable) {
         Focus(item, /*canGrab=*/!item.isRewardedAdUnlock);
-        HideSelling();
     } else {
         uiManager->SetGrabButtonState(false);
-        HideSelling();
     }
+    HideSelling();
 }
 
 void PlayerDetection::Focus(InteractableItem& item, bool canGrab) {

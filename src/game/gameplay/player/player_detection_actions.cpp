@@ -198,6 +198,7 @@ void PlayerDetection::EmptyHand() {
     handsAnimation->GrabAnimationState(false);
     handsAnimation->isRightHandBusy = false;
     uiManager->SetGrabButtonState(false);
+    uiManager->SetUseButtonState(false);
     uiManager->SetWearButtonState(false);
     uiManager->SetThrowButtonState(false);
 }

@@ -9,7 +9,8 @@
 
 namespace game {
 
-void SpringPunch::OnStart() {
+// At once, since it can be fired in the very frame in which it reaches the hand.
+void SpringPunch::OnCreate() {
     m_animation = GetObject().Get<ClipPlayer>();
     animationTime = m_animation->Length(punchAnimationName);
     audioSource = GetObject().Get<AudioSource>();

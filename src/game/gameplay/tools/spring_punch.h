@@ -21,7 +21,7 @@ public:
     void Shoot() override;
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     void OnDisable() override;
     void OnUpdate() override;
 
