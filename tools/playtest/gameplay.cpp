@@ -5,15 +5,20 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
 #include "game/gameplay/cabin/seat_controller.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/flow/game_manager.h"
 #include "game/gameplay/flow/game_mode.h"
 #include "game/gameplay/flow/player_pref_strings.h"
+#include "game/gameplay/items/ad_canvas_intractable.h"
 #include "game/gameplay/items/interactable_item.h"
+#include "game/gameplay/items/outline.h"
 #include "game/gameplay/player/player_detection.h"
 #include "game/outfits/passenger/outfit_raycast_target.h"
+#include "game/outfits/system/garment_colors.h"
 #include "game/outfits/system/naming.h"
 #include "game/outfits/system/outfit.h"
 #include "game/outfits/system/outfit_system.h"
@@ -111,6 +116,35 @@ Json Panels(Session& session) {
 
 Json Saved(std::string_view key, int fallback) {
     return Service<platform::Preferences>().GetInt(key, fallback);
+}
+
+/// How full the ring over a locked item is, from 0 to 1.
+Json LockFill(Object& object) {
+    const Ref<ADCanvasIntractable> lock = object.GetInChildren<ADCanvasIntractable>();
+    return lock ? Json(Rounded(lock->fillImage->FillAmount())) : Json();
+}
+
+/// Whether it shows an outline, or the garment that it is a part of does.
+Json Outlined(Object& object) {
+    const Ref<Outline> outline = object.GetInParents<Outline>();
+    return outline && outline->IsRunning();
+}
+
+/// A garment's five colours, as in "FF6B57 27365F ...".
+Json GarmentColorsOf(Object& object) {
+    const Ref<Renderer> renderer = object.GetInChildren<Renderer>();
+    if (!renderer) return nullptr;
+    const auto material = std::ranges::find_if(renderer->SharedMaterials(), IsRecolourable);
+    if (material == renderer->SharedMaterials().end()) return nullptr;
+    GarmentColors colors{};
+    ReadGarmentColors(**material, colors);
+    std::string text;
+    for (const Color& color : colors) {
+        if (!text.empty()) text += ' ';
+        for (const float channel : {color.r, color.g, color.b})
+            text += fmt::format("{:02X}", std::lround(channel * 255));
+    }
+    return text;
 }
 
 /// The part of the garment that has a box to aim at, if it has one: all skinned garments report the body's bounds.
@@ -220,7 +254,12 @@ void AddGameplay(Vocabulary& vocabulary) {
         {"seated", Seated},
         {"present", [](Session&) { return Passengers().size(); }},
     });
-    vocabulary.properties.insert({"passenger", [](Object& object) { return Describe(object.Get<AiCharacter>()); }});
+    vocabulary.properties.insert({
+        {"passenger", [](Object& object) { return Describe(object.Get<AiCharacter>()); }},
+        {"outlined", Outlined},
+        {"colors", GarmentColorsOf},
+        {"lockFill", LockFill},
+    });
 }
 
 }  // namespace playtest

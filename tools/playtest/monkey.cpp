@@ -17,7 +17,7 @@
 namespace playtest {
 namespace {
 
-constexpr float kItemShare = 0.35f;   ///< of its errands; the rest are to passengers
+constexpr float kItemShare = 0.5f;    ///< of its errands; the rest are to passengers
 constexpr float kGentleShare = 0.5f;  ///< on which it only uses what it holds, so that the queue moves too
 constexpr float kDoorShare = 0.2f;    ///< of its errands in the aircraft
 constexpr std::string_view kDoorErrands[] = {"back door", "Doorway", "Outside"};
@@ -29,6 +29,8 @@ constexpr Key kActions[] = {Key::F, Key::G, Key::G, Key::H, Key::H, Key::C,     
                             Key::C, Key::V, Key::E, Key::Q, Key::B, Key::Space, Key::LeftControl};
 constexpr std::string_view kAmmunition[] = {"Ammunition 1", "Ammunition 2", "Ammunition 3"};
 constexpr int kFramesBetweenTouches = 30;
+constexpr float kLongestFetch = 8;      ///< seconds
+constexpr float kLongestStare = 4;      ///< seconds
 constexpr float kLongestHandBack = 15;  ///< seconds
 
 class Monkey {
@@ -76,8 +78,10 @@ private:
     void ChooseErrand() {
         auto items = World::Current().FindComponents<game::InteractableItem>();
         std::erase_if(items, [](const auto& item) { return static_cast<bool>(item->Passenger()); });
+        const bool shopping = std::exchange(openedRack_, false);
+        if (shopping) std::erase_if(items, [](const auto& item) { return !item->isBoothItem; });
         const auto passengers = Passengers();
-        forItem_ = passengers.empty() || dice_.Chance(kItemShare);
+        forItem_ = shopping || passengers.empty() || dice_.Chance(kItemShare);
         target_ = {};
         if (forItem_ && !items.empty()) target_ = AnyOf(items)->GetObject();
         if (!forItem_) {
@@ -87,8 +91,9 @@ private:
         gentle_ = dice_.Chance(kGentleShare);
         if (game::InAircraft() && dice_.Chance(kDoorShare)) target_ = FindTarget(AnyOf(kDoorErrands));
         reach_ = dice_.Range(0.8f, 2.2f);
-        giveUpAt_ = Time().realNow + dice_.Range(2.0f, 9.0f);
+        giveUpAt_ = Time().realNow + (forItem_ ? kLongestFetch : dice_.Range(2.0f, 9.0f));
         legs_ = {};
+        staring_ = false;
     }
 
     void RunErrand() {
@@ -103,12 +108,25 @@ private:
         if (!near) legs_.StepTowards(middle, reach_);
 
         const bool there = near && glm::length(miss) < kOnTarget;
-        if (there && forItem_) {
-            Hold(Key::F);
-            target_ = {};
+        const bool inReach = there || (Detection() && Detection()->IsLookingAt(*target_));
+        if (forItem_ && inReach && !held_.contains(Key::F)) {
+            Grab();
         } else if (dice_.Chance(there ? kPlayChance : kMashChance)) {
             Hold(gentle_ ? GentleKey() : AnyOf(kActions));
         }
+    }
+
+    /// It stares at a locked item for as long as its patience lasts, and follows a rack's button with something from
+    /// it.
+    void Grab() {
+        const auto item = target_->Get<game::InteractableItem>();
+        if (item && item->IsRewardEnable()) {
+            if (!std::exchange(staring_, true)) giveUpAt_ = Time().realNow + kLongestStare;
+            return;
+        }
+        Hold(Key::F);
+        openedRack_ = item && item->isBoothButton;
+        target_ = {};
     }
 
     /// The one key that gets the job done.
@@ -138,6 +156,8 @@ private:
     Ref<Object> target_;
     bool forItem_ = false;
     bool gentle_ = false;
+    bool staring_ = false;
+    bool openedRack_ = false;
     float reach_ = 0;
     double giveUpAt_ = 0;
     std::map<Key, int> held_;  ///< frames left
