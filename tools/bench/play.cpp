@@ -14,7 +14,7 @@ namespace bench {
 namespace {
 
 constexpr int kLaunches = 3;
-constexpr int kStrolls = 4;
+constexpr int kStrolls = 3;
 constexpr float kStrollDistance = 2;  ///< metres from a passenger
 
 // Each line is a tool, and how long its effects take to show.
@@ -26,11 +26,10 @@ constexpr std::pair<std::string_view, float> kFirstUses[] = {
 /// Whatever a frame prepares is also needed by the next few, so not all have to be drawn to meet every first use.
 constexpr int kFramesPerPicture = 6;
 
-/// Changes when an object comes or goes, or a text changes.
+/// Changes when an object comes or goes, or a text on the screen changes.
 std::size_t Fingerprint(World& world) {
     std::size_t sum = world.ObjectCount();
-    for (const Ref<Label>& label : world.FindComponents<Label>(Among::All))
-        sum += std::hash<std::string>()(label->text);
+    for (const Ref<Label>& label : world.FindComponents<Label>()) sum += std::hash<std::string>()(label->text);
     return sum;
 }
 
@@ -44,7 +43,8 @@ void Stroll(MeteredSession& session) {
 }
 
 double AllocationsPerFrame(GameMode mode, bool drawing) {
-    MeteredSession session(mode, app::Ads::House);
+    MeteredSession session(mode);
+    session.drawEvery = drawing ? kFramesPerSecond : 0;
     session.AwaitPlay();
     session.AwaitPassengers();
     session.Play("take Bat");

@@ -15,6 +15,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kOverlayQuads = 2048;  ///< room for a busy screen
+
 /// Sees screen pixels.
 Viewpoint ScreenViewpoint(Vec2 size) {
     return {Compose({-1, -1, 0}, {}, Vec3(2.0f / size, 0))};
@@ -40,6 +42,8 @@ public:
           warmScene_(scene_.SceneCount()) {
         sample_.positions.resize(1);
         sample_.indices.resize(3);
+        overlay_.vertices.reserve(kOverlayQuads * 4);
+        overlay_.indices.reserve(kOverlayQuads * 6);
     }
 
     gl::Framebuffer Window() const { return {0, glm::max(display_.windowSize, 1)}; }

@@ -49,6 +49,11 @@ void Renderer::AppendOwnMaterial(std::shared_ptr<Material> material) {
     owned_->push_back(std::move(material));
 }
 
+void Renderer::ReserveMaterials(std::size_t more) {
+    materials_.reserve(materials_.size() + more);
+    owned_->reserve(materials_.size() + more);
+}
+
 void Renderer::RemoveMaterial(const std::shared_ptr<Material>& material) {
     const auto slot = std::ranges::find(materials_, material);
     if (slot == materials_.end()) return;

@@ -35,6 +35,8 @@ public:
     void SetOwnMaterials(Materials materials);
     void SetOwnMaterial(std::shared_ptr<Material> material, int slot = 0);
     void AppendOwnMaterial(std::shared_ptr<Material> material);
+    /// So that so many more can be appended without allocating.
+    void ReserveMaterials(std::size_t more);
     /// Takes out the first slot that holds it, if any.
     void RemoveMaterial(const std::shared_ptr<Material>& material);
 

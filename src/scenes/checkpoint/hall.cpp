@@ -7,7 +7,6 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/model.h"
 #include "engine/audio/audio_source.h"
-#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -117,7 +116,6 @@ Hall BuildHall(World& world) {
               .trayMaxOffset = kTrayReach,
               .sellSpot = root.Require("Sell Point Spot"),
               .boothSpot = root.Require("Booth Spot")};
-    Service<Navigation>().Build(root);
     return hall;
 }
 

@@ -38,7 +38,7 @@ struct Hall {
     Pose RestingPlace(std::string_view item) const;
 };
 
-/// Also builds the navigation mesh.
+/// Whoever wants people to walk in it builds the navigation mesh from its root, once all the furniture stands.
 Hall BuildHall(World& world);
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "art/kit/canvas.h"
+#include "art/kit/detail_levels.h"
 #include "art/kit/field.h"
 #include "art/kit/fracture.h"
 #include "art/kit/model.h"
@@ -37,6 +38,17 @@ float Volume(const std::vector<std::uint32_t>& indices, PositionAt positionAt) {
 
 float Volume(const Mesh& mesh) {
     return Volume(mesh.indices, [&](std::uint32_t index) { return mesh.vertices[index].position; });
+}
+
+TEST(Kit, CoarserLevelsStayClosedAndKeepTheirBulk) {
+    const Mesh ball = Ball({}, 0.3f, 60);
+    const std::vector<DetailLevel> levels = DetailLevels(ball);
+    ASSERT_GE(levels.size(), 2U);
+    EXPECT_LT(levels.back().indices.size(), ball.indices.size() / 4);
+    for (const DetailLevel& level : levels) {
+        const float skin = 4 * kPi * 0.3f * 0.3f * level.error;
+        EXPECT_NEAR(Volume(Mesh{ball.vertices, level.indices}), Volume(ball), 2 * skin);
+    }
 }
 
 TEST(Kit, ShapesAreClosedAndFaceOutwards) {

@@ -102,12 +102,14 @@ TEST_F(AssetsTest, WavSamplesOfAnyKindBecomeSixteenBits) {
     Write("8.wav", Wav<std::uint8_t>(1, 1, {128, 0, 192}));
     Write("16.wav", Wav<std::int16_t>(1, 2, {1, -2, 3, -4}));
     Write("32.wav", Wav<std::int32_t>(1, 1, {-0x10000, 0x20000}));
+    Write("mu.wav", Wav<std::uint8_t>(7, 1, {0xFF, 0x80, 0x00, 0x6F}));
     Write("float.wav", Wav<float>(3, 1, {0, -3, 1}));
 
     EXPECT_THAT(assets.LoadSound("8.wav")->samples, ElementsAre(0, -32768, 16384));
     EXPECT_THAT(assets.LoadSound("16.wav")->samples, ElementsAre(1, -2, 3, -4));
     EXPECT_FLOAT_EQ(assets.LoadSound("16.wav")->Length(), 2.0f / 8000);
     EXPECT_THAT(assets.LoadSound("32.wav")->samples, ElementsAre(-1, 2));
+    EXPECT_THAT(assets.LoadSound("mu.wav")->samples, ElementsAre(0, 32124, -32124, -132));
     EXPECT_THAT(assets.LoadSound("float.wav")->samples, ElementsAre(0, -32767, 32767));
 }
 

@@ -50,6 +50,22 @@ TEST_F(EffectsTest, ADecalMarksWhatItsWearerPutsOnButNoPasserBy) {
     EXPECT_THAT(ColorAt({0.3f, 0, -0.5f}), Shows(kWhite));
 }
 
+TEST_F(EffectsTest, AMeshIsCoarserFromAfarUnlessItWearsADecal) {
+    SkinnedMeshRenderer& body = AddSkinnedCube(kWhite);
+    body.mesh->coarseIndices = {0, 1, 2};  // the upper left half of its front
+    body.mesh->detailLevels = {{.error = 0.03f, .range = {0, 3}}};
+    const Vec3 lowerRight{0.3f, -0.3f, -0.5f};
+    EXPECT_THAT(ColorAt(lowerRight), Shows(kWhite));
+
+    camera.GetObject().SetPosition({0, 0, -15});
+    EXPECT_THAT(ColorAt(lowerRight), Shows(kBlack));
+    EXPECT_THAT(ColorAt({-0.3f, 0.3f, -0.5f}), Shows(kWhite));
+
+    Stamp(*body.rootBone, {-0.3f, 0.3f, -0.5f});
+    graphics.DrawOffscreen();
+    EXPECT_THAT(ColorAt(lowerRight), Shows(kWhite));
+}
+
 TEST_F(EffectsTest, AStreamFliesAlongItsAxisAndRunsOutAfterItStops) {
     auto& jet = world.NewObject("Jet", {}, LookRotation(kRight)).Add<ParticleSystem>();
     jet.rate = 100;

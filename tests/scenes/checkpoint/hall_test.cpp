@@ -30,6 +30,8 @@ protected:
         return places;
     }
 
+    CheckpointHall() { navigation.Build(*hall.root); }
+
     Assets& assets = world.Provide<Assets>(test::AssetsFolder().string());
     Hall hall = BuildHall(world);
     Navigation& navigation = Service<Navigation>();

@@ -31,6 +31,8 @@ float Volume(const Shape& part) {
 
 Body::Body(Simulation& simulation, Rigidbody& owner)
     : simulation_(simulation), owner_(owner), object_(owner.GetObject()) {
+    constexpr std::size_t kUsualParts = 4;
+    solid_.parts.reserve(kUsualParts);  // now, and not in the step that first needs the body
     solid_.id = simulation.NewId();
     bullet_.setUserPointer(&solid_);
     bullet_.setFlags(bullet_.getFlags() | BT_DISABLE_WORLD_GRAVITY);

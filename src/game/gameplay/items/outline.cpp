@@ -85,6 +85,7 @@ void Outline::OnCreate() {
     std::erase_if(renderers, [](const Ref<Renderer>& renderer) {
         return static_cast<bool>(renderer->GetObject().Get<ParticleSystem>());
     });
+    for (const Ref<Renderer>& renderer : renderers) renderer->ReserveMaterials(2);
     outlineMaskMaterial = CopyMaterial("OutlineMask");
     outlineFillMaterial = CopyMaterial("OutlineFill");
     LoadSmoothNormals();
