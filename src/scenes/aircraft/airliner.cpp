@@ -29,6 +29,9 @@ constexpr int kBoardingShots = 5;
 constexpr Bounds kCabinFloor{{-2.7f, -0.6f, -0.15f}, {2.7f, 0, 11.5f}};
 constexpr Bounds kApron{{-8, -2.8f, -22}, {8, -1.8f, -3}};
 constexpr Bounds kCabinAir{{-2.1f, 0, 0.6f}, {2.1f, 2.9f, 11}};
+/// Knee-high, between the seats and the walls: a player who squeezed in there could not get out again.
+constexpr std::array kBehindSeats{Bounds{{-2.1f, 0, 3.3f}, {-1.5f, 0.45f, 8.2f}},
+                                  Bounds{{1.5f, 0, 3.3f}, {2.1f, 0.45f, 8.2f}}};
 constexpr Bounds kDoorSign{{-1.3f, 2.4f, -0.25f}, {1.3f, 2.95f, 0.1f}};
 
 /// Close round the walls, but leaving a pocket behind the door in which one sees a passenger go.
@@ -218,6 +221,11 @@ Airliner AddAirliner(World& world) {
     Service<Navigation>().Build(*airliner.root);  // before there is a door in the way
     Service<Floor>().heightBelow = FloorBelow;
 
+    for (const Bounds& gap : kBehindSeats) {
+        Object& kerb = airliner.root->NewChild("Kerb");
+        kerb.SetLayer(Layer::IgnoreRaycast);
+        AddBox(kerb, gap);
+    }
     AddDoor(airliner);
     AddMarkers(airliner);
     AddKillAreas(airliner);
