@@ -66,7 +66,10 @@ TEST_F(ControlsTest, AFreeMouseClicksEvenWhileTheWorldIsSuspended) {
     EXPECT_EQ(clicks, 1);
     input.LockCursor(true);
     Press(Key::MouseLeft);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2) << "a suspension frees the pointer, or no ad could be closed";
+    world.SetSuspended(false);
+    Press(Key::MouseLeft);
+    EXPECT_EQ(clicks, 2) << "captured again";
 }
 
 TEST_F(ControlsTest, GroupsLockHideAndCanBeIgnored) {
