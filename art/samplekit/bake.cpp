@@ -5,6 +5,7 @@
 #include "art/kit/output.h"
 #include "art/kit/parallel.h"
 #include "art/samplekit/items.h"
+#include "art/samplekit/stature.h"
 
 namespace art {
 namespace {
@@ -20,13 +21,13 @@ struct Offer {
 constexpr Offer kOffers[] = {
     {"fm", "head/bright", BrightFace},      {"f", "head/freckles", FreckledFace},
     {"m", "head/whiskers", WhiskeredFace},  {"f", "hairstyle/bob", Bob},
-    {"f", "hairstyle/buns", Buns},          {"m", "hairstyle/quiff", Quiff},
+    {"f", "hairstyle/chignon", Chignon},    {"m", "hairstyle/quiff", Quiff},
     {"m", "hairstyle/curls", Curls},        {"fm", "acc_head/crown", Crown},
     {"fm", "acc_head/glasses", Glasses},    {"fm", "acc_head/headphones", Headphones},
     {"fm", "top/hoodie", Hoodie},           {"fm", "top/striped_tee", StripedTee},
     {"fm", "bottom/jeans", Jeans},          {"f", "bottom/skirt", Skirt},
     {"m", "bottom/shorts", Shorts},         {"fm", "shoes/boots", Boots},
-    {"fm", "shoes/sneakers", Sneakers},     {"f", "outfit/fairy_dress", FairyDress},
+    {"fm", "shoes/sneakers", Sneakers},     {"f", "outfit/evening_gown", EveningGown},
     {"fm", "outfit/space_suit", SpaceSuit}, {"m", "outfit/tuxedo", Tuxedo},
 };
 
@@ -34,13 +35,16 @@ Physique PhysiqueOf(char group) {
     return {group == 'f' ? 1.0f : 0.0f};
 }
 
-Model ModelOf(Item item) {
-    Model model = Skeleton();
-    if (!item.skinned.empty()) AddSkinned(model, "Skinned", std::move(item.skinned));
+Model ModelOf(const Physique& physique, Item item) {
+    Model model = Skeleton(physique);
+    if (!item.skinned.empty()) AddSkinned(model, physique, "Skinned", std::move(item.skinned));
     if (item.prop) {
         const NodeId bone = BoneIndex(item.prop->bone);
         Part& part = item.prop->part;
-        part.mesh.Transform(glm::inverse(model.WorldMatrix(bone))).Edit([](Vertex& vertex) { vertex.uv = {}; });
+        part.mesh = DrawnOut(physique, part.mesh.BindTo(bone));
+        part.mesh.BindTo(0).Transform(glm::inverse(model.WorldMatrix(bone))).Edit([](Vertex& vertex) {
+            vertex.uv = {};
+        });
         model.Add("Prop", part.mesh, part.material, bone);
     }
     const NodeId hides = model.AddMarker("Hides");
@@ -57,7 +61,7 @@ void Bake(Output& out) {
         const Offer& offer = kOffers[index];
         for (const char group : offer.groups) {
             out.Write(fmt::format("models/samplekit/{}/{}.glb", group, offer.key),
-                      ModelOf(offer.make(PhysiqueOf(group))));
+                      ModelOf(PhysiqueOf(group), offer.make(PhysiqueOf(group))));
         }
     });
 }

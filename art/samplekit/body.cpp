@@ -1,4 +1,4 @@
-// One surface, cut into skin and underwear and then into the pieces that clothes can hide.
+// One surface, cut into a bodysuit, a vest and shorts, and then into the pieces that clothes can hide.
 #include "art/kit/occlusion.h"
 #include "art/kit/shapes.h"
 #include "art/samplekit/items.h"
@@ -9,8 +9,9 @@ namespace {
 using namespace sdf;
 
 constexpr float kSockTop = 0.105f;
-constexpr float kShortsHem = 0.45f;
+constexpr float kShortsHem = 0.41f;
 constexpr float kWaistband = 0.635f;
+constexpr float kCollarTop = 0.975f;
 
 float Neckline(Vec3 point) {
     return -Sphere(point, {0, 1.02f, 0.025f}, 0.122f);
@@ -18,13 +19,31 @@ float Neckline(Vec3 point) {
 
 Mesh Surface(const Physique& physique) {
     const Field body = [&](Vec3 p) { return physique.Whole(p); };
-    Mesh surface = MeshField(body, kBodyBounds, 0.014f, 3200);
+    Mesh surface = MeshField(body, kBodyBounds, 0.014f, 2700);
     BakeOcclusion(surface, [&](Vec3 p) { return std::min(body(p), Skull(p)); }, {kFigureOcclusion.reaches, 0.6f});
     return surface;
 }
 
 Mesh AsSkin(Mesh mesh) {
     return mesh.Edit([](Vertex& vertex) { vertex.surface = {kSkinFinish.gloss, kSkinFinish.glow, 0, 0}; });
+}
+
+/// Plain grey, which no setting changes.
+Mesh AsBodysuit(Mesh mesh) {
+    const Vec4 grey = ToLinear(Rgb(0x9AA0B0));
+    return Dyed(mesh.Edit([&](Vertex& vertex) { vertex.color *= grey; }), kUndyed);
+}
+
+Mesh Nose(const Physique& physique) {
+    const float size = Lerp(1.0f, 0.78f, physique.feminine);
+    const Vec3 bridge = OnFront(Skull, {0, 1.245f}, -0.012f);
+    const Vec3 tip = OnFront(Skull, {0, 1.162f}, 0.036f * size);
+    const Vec3 wing = OnFront(Skull, {0.028f * size, 1.152f}, 0.004f);
+    const Field nose = [=](Vec3 p) {
+        return SmoothMin(RoundCone(p, bridge, tip, 0.017f, 0.025f * size), Sphere(Mirrored(p), wing, 0.02f * size),
+                         0.014f);
+    };
+    return MeshField(nose, {tip - 0.12f, tip + 0.12f}, 0.005f, 170);
 }
 
 /// The wrist is on the origin, the fingers run along +X and the palm is down.
@@ -44,22 +63,21 @@ Mesh Hands() {
     return AsSkin(Paired(Mesh().Add(hand, onWrist)));
 }
 
-/// Takes the vest, the shorts and the socks out of `surface`, which is left as the skin of the limbs.
-Mesh TakeUnderwear(Mesh& surface) {
+/// The bodysuit down to the wrists and ankles, under a vest, shorts and socks.
+Mesh Basics(Mesh surface) {
     constexpr Piping kThin{0.007f, 0.003f};
     const Field armhole = ArmsBeyond(0.075f);
-    Mesh underwear;
+    Mesh basics;
     for (const Field& edge : {Field(Neckline), armhole, Below(kShortsHem), Below(kSockTop)})
-        underwear.Add(Dyed(Pipe(surface, edge, kThin), kLightC));
-    underwear.Add(Dyed(Pipe(surface, Below(kWaistband), {0.01f, 0.003f}), kShadeC));
+        basics.Add(Dyed(Pipe(surface, edge, kThin), kLightC));
+    basics.Add(Dyed(Pipe(surface, Below(kWaistband), {0.01f, 0.003f}), kShadeC));
 
     Take(surface, Neckline);
-    Mesh skin = Take(surface, armhole);
-    underwear.Add(Dyed(Take(surface, Above(kWaistband)), kLightA));
-    underwear.Add(Dyed(Take(surface, Above(kShortsHem)), kLightB));
-    underwear.Add(Dyed(Take(surface, Below(kSockTop)), kLightA));
-    surface = AsSkin(skin.Add(surface));
-    return underwear;
+    basics.Add(AsBodysuit(Take(surface, armhole)));
+    basics.Add(Dyed(Take(surface, Above(kWaistband)), kLightA));
+    basics.Add(Dyed(Take(surface, Above(kShortsHem)), kLightB));
+    basics.Add(Dyed(Take(surface, Below(kSockTop)), kLightA));
+    return basics.Add(AsBodysuit(surface));
 }
 
 }  // namespace
@@ -69,17 +87,25 @@ Material SkinMaterial() {
 }
 
 Mesh BareHead(const Physique& physique) {
-    Mesh head = Ball(kSkullCenter, 0.3f, 30).Edit([](Vertex& vertex) {
+    Mesh head = Ball(kSkullCenter, 0.3f, 34).Edit([](Vertex& vertex) {
         vertex = CastOnto(Skull, vertex.position, -vertex.normal);
     });
     Mesh ear = Ball({}, {0.036f, 0.048f, 0.022f}, 12);
     ear.Add(Ball({0.005f, 0, 0.013f}, {0.019f, 0.028f, 0.011f}, 8).Paint(Rgb(0xF5C4BC)));
-    head.Add(Paired(ear.Transform(At({0.25f, 1.185f, 0.01f}, 25))));
-    head.Add(Ball(OnFront(Skull, {0, 1.155f}), {0.022f, 0.016f, 0.018f}, 10).Paint(Rgb(0xFFE4DC)));
+    head.Add(Paired(ear.Transform(At({0.243f, 1.2f, 0.01f}, 25))));
+    head.Add(Nose(physique));
 
     Mesh surface = Surface(physique);
-    Mesh neck = Take(surface, Neckline);
+    Mesh neck = Take(surface, Above(kCollarTop));
     return AsSkin(head.BindTo(BoneIndex("Head")).Add(BindToBody(neck)));
+}
+
+Mesh SuitCollar(const Physique& physique) {
+    Mesh surface = Surface(physique);
+    Mesh collar = Take(surface, Neckline);
+    const Mesh hem = Pipe(collar, Above(kCollarTop), {0.005f, 0.003f});
+    Take(collar, Above(kCollarTop));
+    return AsBodysuit(BindToBody(collar.Add(hem)));
 }
 
 Model Body(const Physique& physique) {
@@ -95,20 +121,18 @@ Model Body(const Physique& physique) {
         {"Legs_Lower", Above(0.085f)},
         {"Legs_Feet", Below(1)},
     };
-    const Material cotton = MaskMaterial("underwear", {0xFFFFFF, 0xDCDCF7, 0x8C7CF0, 0x5850C0, 0xFFC93C, 0xF0962C});
-    Mesh skin = Surface(physique);
-    Mesh underwear = TakeUnderwear(skin);
-
-    Model model = Skeleton();
-    for (const auto& [name, region] : pieces) {
-        std::vector<Part> parts{{Take(skin, region), SkinMaterial()}, {Take(underwear, region), cotton}};
-        for (Part& part : parts) BindToBody(part.mesh);
-        AddSkinned(model, name, std::move(parts));
-    }
+    const Material cotton = MaskMaterial("basics", {0x2CC0B8, 0x1A849C, 0x465AA8, 0x27305F, 0xFFF1DC, 0xD8C0A8});
+    Mesh basics = Basics(Surface(physique));
     Mesh hands = Hands();
-    AddSkinned(model, "Arms_Hand", {{BindToBody(hands), SkinMaterial()}});
-    AddSkinned(model, "Torso_Head", {{BareHead(physique), SkinMaterial()}});
-    model.clips = {Idle()};
+
+    Model model = Skeleton(physique);
+    AddSkinned(model, physique, "Arms_Hand", {{BindToBody(hands), SkinMaterial()}});
+    AddSkinned(model, physique, "Torso_Head", {{BareHead(physique), SkinMaterial()}, {SuitCollar(physique), cotton}});
+    for (const auto& [name, region] : pieces) {
+        Mesh piece = Take(basics, region);
+        AddSkinned(model, physique, name, {{BindToBody(piece), cotton}});
+    }
+    model.clips = {Idle(physique)};
     return model;
 }
 

@@ -8,7 +8,7 @@
 namespace art::doll {
 namespace {
 
-constexpr float kWeave = 0.028f;  ///< metres between the vertices of cloth
+constexpr float kWeave = 0.032f;  ///< metres between the vertices of cloth
 constexpr int kAllTriangles = 1'000'000;
 
 using Edge = std::pair<std::uint32_t, std::uint32_t>;

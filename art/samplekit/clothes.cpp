@@ -47,7 +47,7 @@ Cloth Bodice(const Physique& physique, float sleeve, Ink hems, float hemWidth = 
 /// `flare` widens the legs by so many metres.
 Cloth Trousers(const Physique& physique, float hem, Ink belt, Ink cuffs, float flare = 0) {
     Cloth trousers([=](Vec3 p) { return physique.Lower(p) - flare * SmoothStep(0.56f, 0.4f, p.y); }, kBottomGap);
-    trousers.Trim(Below(hem), cuffs, {0.018f, 0.005f, kBottomGap + flare + 0.006f});
+    trousers.Trim(Below(hem), cuffs, {0.018f, 0.008f, kBottomGap + flare + 0.006f});
     return trousers.Cut(Above(kWaist), belt, 0.014f).Cut(Below(hem), cuffs, 0.002f);
 }
 
@@ -99,13 +99,15 @@ Mesh JetPack() {
     return Paired(tank.Transform(Move({0.062f, 0, -0.19f}))).Add(frame);
 }
 
-Mesh Wings() {
-    const auto lobe = [](float length, float angle, Ink ink) {
-        Mesh plate = Dyed(Ball({length, 0, 0}, {length, length * 0.52f, 0.008f}, 14), ink, kPolish);
-        plate.Add(Dyed(Ball({length * 1.35f, 0, 0}, {length * 0.36f, length * 0.24f, 0.012f}, 10), kLightC, kPolish));
-        return plate.Transform(TurnY(22) * TurnZ(angle));
-    };
-    return Paired(lobe(0.21f, 20, kLightB).Add(lobe(0.15f, -28, kShadeB))).Transform(Move({0, 0.83f, -0.1f}));
+Mesh Necklace(const Field& chest) {
+    constexpr int kPearls = 11;
+    Mesh necklace;
+    for (int i = 0; i < kPearls; ++i) {
+        const float across = 2 * static_cast<float>(i) / (kPearls - 1) - 1;
+        const Vec2 place{0.06f * std::sin(across * 1.3f), 0.868f + 0.058f * Square(across)};
+        necklace.Add(Ball(OnFront(chest, place, 0.005f), i == kPearls / 2 ? 0.013f : 0.008f, 7));
+    }
+    return Dyed(necklace, kLightC, kPolish);
 }
 
 /// A shoe up to `height`, on a sole that makes up for the lift that shoes give.
@@ -117,7 +119,7 @@ Mesh Shoes(const Physique& physique, float height, float shaftGap, bool laced) {
         const float shoe = SmoothMin(foot, physique.Legs(p) - shaftGap, 0.035f);
         return SmoothMax(std::max(shoe, 0.008f - p.x), kSoleBottom - p.y, 0.008f);
     };
-    Mesh upper = MeshField(leather, {{-0.02f, -0.04f, -0.12f}, {0.22f, height + 0.02f, 0.2f}}, 0.008f, 560);
+    Mesh upper = MeshField(leather, {{-0.02f, -0.04f, -0.12f}, {0.22f, height + 0.02f, 0.2f}}, 0.008f, 480);
     Mesh shoe = Dyed(Pipe(upper, Above(height), {0.013f, 0.005f, shaftGap + 0.004f}), kLightB);
     shoe.Add(Dyed(Pipe(upper, Below(kSoleTop), {0.007f, 0.004f}), laced ? kLightB : kShadeC));
     Take(upper, Above(height));
@@ -158,16 +160,15 @@ Item Hoodie(const Physique& physique) {
 }
 
 Item StripedTee(const Physique& physique) {
-    Cloth tee = Bodice(physique, kShortSleeve, kLightB);
-    tee.Sew({0, 0.8f}, Star(5, 0.062f, 0.03f), kLightC, 1).Dye(ArmsBeyond(0.03f), kLightB);
+    Cloth tee = Bodice(physique, kShortSleeve, kLightC);
+    tee.Sew({-0.055f, 0.83f}, RoundedRectangle({0.024f, 0.026f}, 0.008f), kLightC, 1).Dye(ArmsBeyond(0.03f), kLightB);
     for (const float bottom : {0.665f, 0.725f, 0.785f, 0.845f}) tee.Stripe(bottom, bottom + 0.028f, kLightB);
     return Garment(tee.Finish(kLightA),
-                   MaskMaterial("striped tee", {0xFFFFFF, 0xDCD8F4, 0xFF6B57, 0xD03C58, 0xFFD23C, 0xF0962C}), kTorso);
+                   MaskMaterial("striped tee", {0xFFFFFF, 0xDCD8F4, 0x465AA8, 0x27305F, 0xFFD23C, 0xF0962C}), kTorso);
 }
 
 Item Jeans(const Physique& physique) {
     Cloth jeans = Trousers(physique, kTrouserHem, kLightC, kLightB);
-    jeans.Sew({kKnee.x, 0.33f}, RoundedRectangle({0.026f, 0.03f}, 0.012f), kLightC);
     const Field pockets = [](Vec3 p) { return -Sphere(Mirrored(p), {0.125f, 0.63f, 0.05f}, 0.075f); };
     return Garment(jeans.Trim(pockets, kLightB, {0.003f, 0.002f}).Dye(pockets, kShadeA).Finish(kLightA),
                    MaskMaterial("jeans", {0x4A86E8, 0x2C4CA8, 0xC4E0FF, 0x84A8E0, 0xF0805C, 0xB04838}),
@@ -186,12 +187,12 @@ Item Shorts(const Physique& physique) {
 }
 
 Item Skirt(const Physique& physique) {
-    const Bell bell{physique, 0.615f, 0.39f, 0.085f, 12};
-    Mesh skirt = bell.Band(0.455f, kWaist, 7, kLightA).Add(bell.Band(0.43f, 0.455f, 1, kLightB));
-    skirt.Add(bell.Band(bell.hem, 0.43f, 1, kLightA)).Add(bell.Lining());
+    const Bell bell{physique, 0.615f, 0.27f, 0.075f, 12};
+    Mesh skirt = bell.Band(0.315f, kWaist, 9, kLightA).Add(bell.Band(0.3f, 0.315f, 1, kLightB));
+    skirt.Add(bell.Band(bell.hem, 0.3f, 1, kLightA)).Add(bell.Lining());
     skirt.Add(bell.Edge(bell.hem, 0.008f, 48, kLightC)).Add(bell.Edge(kWaist, 0.01f, 20, kLightB));
-    return Garment(skirt, MaskMaterial("skirt", {0x9A72E8, 0x6444B8, 0xFFD23C, 0xF0962C, 0xFFFFFF, 0xD0C8F0}), {},
-                   kSkirtLegBlend);
+    return Garment(skirt, MaskMaterial("skirt", {0x9A72E8, 0x6444B8, 0xFFD23C, 0xF0962C, 0xFFFFFF, 0xD0C8F0}),
+                   {"Legs_Upper"}, kSkirtLegBlend);
 }
 
 Item Sneakers(const Physique& physique) {
@@ -202,7 +203,7 @@ Item Sneakers(const Physique& physique) {
 
 Item Boots(const Physique& physique) {
     return Garment(Shoes(physique, 0.205f, 0.023f, /*laced=*/false),
-                   MaskMaterial("boots", {0xFFC93C, 0xE88C28, 0xFFF6E8, 0xD8C4C0, 0x50609C, 0x27305F}), {"Legs_Feet"});
+                   MaskMaterial("boots", {0xB87444, 0x74402A, 0xFFF6E8, 0xD8C4C0, 0x50609C, 0x27305F}), {"Legs_Feet"});
 }
 
 Item SpaceSuit(const Physique& physique) {
@@ -211,7 +212,7 @@ Item SpaceSuit(const Physique& physique) {
     jacket.Sew({0, 0.8f}, RoundedRectangle({0.06f, 0.044f}, 0.018f), kLightC, 1);
     jacket.Sew({0, 0.816f}, RoundedRectangle({0.042f, 0.014f}, 0.01f), kLightA, 2);
     for (const float x : {-0.03f, 0.0f, 0.03f}) jacket.Add(Stud(jacket, {x, 0.778f}, 0.011f, 0.011f), kLightB, kPolish);
-    jacket.Trim(ArmsBeyond(0.11f), kLightB, {0.012f, 0.004f});
+    jacket.Trim(ArmsBeyond(0.11f), kLightB, {0.012f, 0.008f});
 
     Cloth legs = Trousers(physique, kTrouserHem, kLightB, kLightB);
     for (const float side : kSides) legs.Sew({side * kKnee.x, kKnee.y}, Oval({0.036f, 0.045f}), kLightC);
@@ -223,26 +224,22 @@ Item SpaceSuit(const Physique& physique) {
     return suit;
 }
 
-Item FairyDress(const Physique& physique) {
-    const Field puffed = [=](Vec3 p) {
-        return SmoothMin(physique.Upper(p), Sphere(Mirrored(p), OnArm(0.035f), 0.058f), 0.01f);
-    };
-    Cloth bodice(puffed, kBottomGap + 0.002f);
-    bodice.Cut(Collar, kLightC).Cut(ArmsBeyond(0.1f), kLightC);
-    bodice.Cut([](Vec3 p) { return std::min(0.69f - p.y, 0.2f - std::abs(p.x)); }, kLightB, 0.02f);
-    bodice.Add(Bow(OnFront(bodice.Surface(), {0, 0.692f}, 0.016f), 0.055f), kLightB);
-    for (const float y : {0.78f, 0.82f, 0.86f}) bodice.Add(Stud(bodice, {0, y}, 0.01f), kLightC, kPolish);
+Item EveningGown(const Physique& physique) {
+    constexpr float kSash = 0.69f;
+    Cloth bodice([=](Vec3 p) { return physique.Upper(p); }, kBottomGap + 0.002f);
+    bodice.Cut(Collar, kLightB, 0.007f).Cut(ArmsBeyond(kLongSleeve), kLightB);
+    bodice.Cut([](Vec3 p) { return std::min(kSash - p.y, 0.2f - std::abs(p.x)); }, kLightB, 0.018f);
 
-    const Bell over{physique, 0.69f, 0.45f, 0.125f, 10};
-    const Bell under{physique, 0.62f, 0.35f, 0.13f, 12};
-    Mesh skirts = over.Band(over.hem, 0.69f, 6, kLightA).Add(over.Edge(over.hem, 0.01f, 40, kLightC));
-    skirts.Add(under.Band(under.hem, 0.56f, 2, kLightB)).Add(under.Edge(under.hem, 0.01f, 48, kLightC));
+    const Bell bell{physique, 0.62f, 0.06f, 0.105f, 10};
+    Mesh skirt = bell.Band(0.5f, kSash, 5, kLightA).Add(bell.Band(0.1f, 0.5f, 5, kLightA));
+    skirt.Add(bell.Band(bell.hem, 0.1f, 1, kLightB)).Add(bell.Edge(bell.hem, 0.007f, 40, kLightC));
 
-    const Material material = MaskMaterial("fairy dress", {0xFF8CC0, 0xD8509C, 0x9CE8F0, 0x68B0E8, 0xFFF6C8, 0xF0C878});
-    Item dress = Garment(bodice.Finish(kLightA).Add(skirts).Add(under.Lining()), material,
-                         {"Torso_Spine02", "Torso_Shoulders"}, kSkirtLegBlend);
-    dress.prop = {"Chest", {Wings(), material}};
-    return dress;
+    const Material material =
+        MaskMaterial("evening gown", {0xC82850, 0x70143C, 0xFFD24A, 0xD08C2C, 0xFFFFFF, 0xD0C8E8});
+    Item gown = Garment(bodice.Finish(kLightA).Add(skirt).Add(bell.Lining()), material,
+                        Together({kTorso, kUpperArms, kSeat, kThighs}), kSkirtLegBlend);
+    gown.prop = {"Chest", {Necklace(bodice.Surface()), material}};
+    return gown;
 }
 
 Item Tuxedo(const Physique& physique) {

@@ -1,4 +1,5 @@
-// Hair is a cap with locks combed over it. In its mask, A is the hair, B a streak, and C a tie, a pin or dyed tips.
+// Hair is a cap with locks combed over it. In its mask, A is the hair, B a streak, and C jewellery, a band or dyed
+// tips.
 #include "art/kit/occlusion.h"
 #include "art/kit/shapes.h"
 #include "art/samplekit/items.h"
@@ -63,13 +64,13 @@ Mesh Sculpt(const Field& hair, Ink ink, int triangles) {
 }
 
 Item Hair(const Field& hair, const Field& streak, Mesh extras) {
-    extras.Add(Sculpt(hair, kLightA, 3800)).Add(Sculpt(streak, kLightB, 600)).BindTo(BoneIndex("Head"));
+    extras.Add(Sculpt(hair, kLightA, 2550)).Add(Sculpt(streak, kLightB, 600)).BindTo(BoneIndex("Head"));
     return {{{extras, MaskMaterial("hair", {0xB4602E, 0x6A2E22, 0xFFD27A, 0xE0903C, 0x3CC8C0, 0x1C7C94})}}};
 }
 
 Mesh Hairpin(Vec3 place) {
     const Vec3 at = OnScalp(place);
-    return Dyed(Extrude({Star(5, 0.05f, 0.027f)}, 0.009f, 0.005f), kLightC, kSheen)
+    return Dyed(Box({0.055f, 0.014f, 0.009f}, 0.006f), kLightC, kSheen)
         .Transform(Compose(at, LookRotation(kSkullCenter - at)));
 }
 
@@ -95,22 +96,23 @@ Item Bob(const Physique& /*physique*/) {
     return Hair(Combed([](Vec3 p) { return Cap(p, 0.028f); }, locks), streak, Hairpin({50, 36, 0.056f}));
 }
 
-Item Buns(const Physique& /*physique*/) {
-    constexpr Vec3 kBunPlace{122, 42, 0.095f};
-    const Vec3 bun = OnScalp(kBunPlace);
-    const Quat outwards = FromToRotation(kUp, Normalized(bun - kSkullCenter));
+/// Swept back from a side parting into a knot on the nape, with drop earrings.
+Item Chignon(const Physique& /*physique*/) {
+    const Vec3 knot = OnScalp({180, -16, 0.045f});
     const auto base = [=](Vec3 p) {
-        const Vec3 local = glm::inverse(outwards) * (p - bun);
-        const float coils = 0.004f * std::sin(std::atan2(local.z, local.x) * 7 + local.y * 30);
-        return std::min(Cap(p, 0.024f), Sphere(local, {}, 0.088f) + coils);
+        return SmoothMin(Cap(p, 0.026f), Ellipsoid(p, knot, {0.135f, 0.09f, 0.09f}), 0.015f);
     };
-    const Field half = Combed(base, {{{6, 66, 0}, {14, 32, 0.01f}, {52, 16, 0.004f}, 0.042f},
-                                     {{30, 70, 0}, {62, 40, 0.008f}, {70, -22, 0.014f}, 0.034f},
-                                     {{172, -28, 0}, {165, 10, 0}, {128, 40, 0.02f}, 0.04f},
-                                     {{135, -24, 0}, {125, 5, 0}, {122, 36, 0.02f}, 0.04f}});
-    const Lock streak{{18, 68, 0.008f}, {34, 38, 0.022f}, {62, 14, 0.012f}, 0.026f};
-    const Mesh tie = Dyed(Torus(0.066f, 0.02f, 16, 7), kLightC).Transform(Compose(bun, outwards) * Move(kUp * -0.056f));
-    return Hair([=](Vec3 p) { return half(Mirrored(p)); }, [=](Vec3 p) { return streak(Mirrored(p)); }, Paired(tie));
+    std::vector<Lock> locks{{{28, 44, 0}, {-30, 42, 0.03f}, {-88, 10, 0.012f}, 0.055f},
+                            {{26, 60, 0}, {-50, 64, 0.025f}, {-115, 20, 0.012f}, 0.055f},
+                            {{36, 44, 0}, {66, 34, 0.018f}, {100, 8, 0.012f}, 0.046f}};
+    for (const float side : kSides) {
+        locks.push_back({{side * 80, 22, 0}, {side * 125, 8, 0.005f}, {side * 168, -10, 0.02f}, 0.044f});
+        locks.push_back({{side * 70, 66, 0}, {side * 150, 50, 0.005f}, {side * 174, 0, 0.02f}, 0.05f});
+    }
+    const Lock streak{{26, 43, 0.024f}, {-30, 40, 0.084f}, {-84, 12, 0.03f}, 0.028f};
+    Mesh earring = Ball({0.262f, 1.158f, 0.022f}, {0.013f, 0.011f, 0.012f}, 8);
+    earring.Add(Ball({0.268f, 1.118f, 0.022f}, {0.024f, 0.03f, 0.022f}, 10));
+    return Hair(Combed(base, locks), streak, Paired(Dyed(earring, kLightC, kSheen)));
 }
 
 Item Quiff(const Physique& /*physique*/) {

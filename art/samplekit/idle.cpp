@@ -1,4 +1,5 @@
 #include "art/samplekit/rig.h"
+#include "art/samplekit/stature.h"
 
 namespace art::doll {
 namespace {
@@ -8,7 +9,6 @@ constexpr float kSwayPeriod = 4;
 constexpr float kBreathPeriod = 2;
 constexpr float kWavePeriod = 0.5f;
 constexpr float kBlinks[] = {1.9f, 3.5f, 5.7f, 6.05f, 9.9f};
-constexpr float kLegLength = kHip.y - kAnkle.y;
 
 float Wobble(float time, float period, float lag = 0) {
     return std::sin((time / period - lag) * 2 * kPi);
@@ -38,12 +38,13 @@ Vec3 EyeScale(float time) {
 }
 
 /// The hips sway and dip, and the legs make up for it, so that the feet stay where they are.
-void AddStance(Clip& clip) {
-    const auto lean = [](float t) { return 2.2f * Wobble(t, kSwayPeriod); };
-    const auto bend = [](float t) { return 6 + 4 * Wobble(t, kBreathPeriod); };
-    const Vec3 hips = Skeleton()[BoneIndex("Hips")].position;
+void AddStance(Clip& clip, const Physique& physique) {
+    const float legLength = OnBody(physique, kHip).y - OnBody(physique, kAnkle).y;
+    const auto lean = [](float t) { return 1.4f * Wobble(t, kSwayPeriod); };
+    const auto bend = [](float t) { return 4 + 2 * Wobble(t, kBreathPeriod); };
+    const Vec3 hips = Skeleton(physique)[BoneIndex("Hips")].position;
     clip.Position("Hips", [&](float t) {
-        return hips + kLegLength * Vec3(-std::sin(Radians(lean(t))), std::cos(Radians(bend(t))) - 1, 0);
+        return hips + legLength * Vec3(-std::sin(Radians(lean(t))), std::cos(Radians(bend(t))) - 1, 0);
     });
     for (const std::string side : {"Left", "Right"}) {
         clip.Rotation(side + "UpperLeg",
@@ -70,7 +71,7 @@ void AddArm(Clip& clip, const std::string& name, float side) {
         return (hanging + (waving - hanging) * raised(t)) * Vec3(1, side, side);
     };
     clip.Angles(name + "UpperArm", [&](float t) {
-        return mix(t, {3 * side * Wobble(t, kSwayPeriod, 0.2f), 0, -21 + 2 * Wobble(t, kBreathPeriod, 0.2f)},
+        return mix(t, {3 * side * Wobble(t, kSwayPeriod, 0.2f), 0, -29 + 2 * Wobble(t, kBreathPeriod, 0.2f)},
                    {0, -20, 24});
     });
     clip.Angles(name + "LowerArm", [&](float t) {
@@ -84,9 +85,9 @@ void AddArm(Clip& clip, const std::string& name, float side) {
 
 }  // namespace
 
-Clip Idle() {
-    Clip clip{.name = "Idle", .duration = kDuration, .loop = true, .sampleRate = 60};
-    AddStance(clip);
+Clip Idle(const Physique& physique) {
+    Clip clip{.name = "Idle", .duration = kDuration, .loop = true, .sampleRate = 30};
+    AddStance(clip, physique);
     AddTrunk(clip);
     for (const float side : kSides) {
         const std::string name = side < 0 ? "Left" : "Right";

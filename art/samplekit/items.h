@@ -26,15 +26,16 @@ inline constexpr Finish kSkinFinish{0.22f, 0.24f};
 /// The pieces of a body, each named after its part, with the skeleton and the idle clip.
 Model Body(const Physique& physique);
 Material SkinMaterial();
-/// The skin from the vest's neckline up, without a face: every head brings it along.
+/// The skin from the collar up, without a face, and the bodysuit within the vest's neckline: every head brings both.
 Mesh BareHead(const Physique& physique);
+Mesh SuitCollar(const Physique& physique);
 
 Item BrightFace(const Physique& physique);
 Item FreckledFace(const Physique& physique);
 Item WhiskeredFace(const Physique& physique);
 
 Item Bob(const Physique& physique);
-Item Buns(const Physique& physique);
+Item Chignon(const Physique& physique);
 Item Quiff(const Physique& physique);
 Item Curls(const Physique& physique);
 
@@ -50,7 +51,7 @@ Item Skirt(const Physique& physique);
 Item Sneakers(const Physique& physique);
 Item Boots(const Physique& physique);
 Item SpaceSuit(const Physique& physique);
-Item FairyDress(const Physique& physique);
+Item EveningGown(const Physique& physique);
 Item Tuxedo(const Physique& physique);
 
 }  // namespace art::doll

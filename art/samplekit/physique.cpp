@@ -10,7 +10,7 @@ float Physique::Trunk(Vec3 point) const {
     point = Mirrored(point);
     const auto radii = [this](Vec3 male, Vec3 female) { return Lerp(male, female, feminine); };
     const float chest = Ellipsoid(point, {0, 0.82f, 0.004f}, radii({0.125f, 0.12f, 0.1f}, {0.1f, 0.115f, 0.082f}));
-    const float bust = Ellipsoid(point, {0, 0.815f, 0.03f}, {0.09f, 0.055f, 0.07f});
+    const float bust = Ellipsoid(point, {0, 0.815f, 0.036f}, {0.094f, 0.052f, 0.074f});
     const float belly = Ellipsoid(point, {0, 0.7f, 0.004f}, radii({0.114f, 0.12f, 0.097f}, {0.088f, 0.12f, 0.076f}));
     const float pelvis = Ellipsoid(point, {0, 0.575f, -0.004f}, {0.122f, 0.085f, 0.094f});
     const float yoke = RoundCone(point, {0, 0.9f, -0.005f}, kShoulder - Vec3(0.02f, 0.004f, 0), 0.045f, 0.04f);
@@ -52,8 +52,9 @@ float Physique::Whole(Vec3 point) const {
 }
 
 float Skull(Vec3 point) {
-    const float cheeks = Ellipsoid(point, {0, 1.15f, 0.025f}, {0.222f, 0.135f, 0.19f});
-    return SmoothMin(Ellipsoid(point, kSkullCenter, kSkullRadii), cheeks, 0.03f);
+    const float cheeks = Ellipsoid(point, {0, 1.15f, 0.025f}, {0.195f, 0.135f, 0.185f});
+    const float jaw = RoundCone(Mirrored(point), {0.125f, 1.095f, 0}, {0.025f, 1.048f, 0.118f}, 0.06f, 0.064f);
+    return SmoothMin(Ellipsoid(point, kSkullCenter, kSkullRadii), SmoothMin(cheeks, jaw, 0.04f), 0.03f);
 }
 
 float AlongArm(Vec3 point) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "art/samplekit/physique.h"
+#include "art/samplekit/stature.h"
 
 namespace art::doll {
 namespace {
@@ -97,17 +97,22 @@ Mesh& BindToBody(Mesh& mesh, float legBlend) {
     return mesh.Edit([legBlend](Vertex& vertex) { Bind(vertex, legBlend); });
 }
 
-Model Skeleton() {
+Model Skeleton(const Physique& physique) {
     Model model;
-    for (const Bone& bone : Bones())
-        model.AddBone(bone.name, bone.parent.empty() ? kNoNode : BoneIndex(bone.parent), bone.joint);
+    for (const Bone& bone : Bones()) {
+        const Vec3 joint = bone.parent == "Head" ? OnHead(physique, bone.joint) : OnBody(physique, bone.joint);
+        model.AddBone(bone.name, bone.parent.empty() ? kNoNode : BoneIndex(bone.parent), joint);
+    }
     return model;
 }
 
-void AddSkinned(Model& skeleton, std::string name, std::vector<Part> parts) {
+void AddSkinned(Model& skeleton, const Physique& physique, std::string name, std::vector<Part> parts) {
     std::vector<NodeId> joints(Bones().size());
     std::iota(joints.begin(), joints.end(), 0);
-    for (Part& part : parts) part.mesh.Edit([](Vertex& vertex) { vertex.uv = {}; });  // nothing is textured
+    for (Part& part : parts) {
+        part.mesh = DrawnOut(physique, part.mesh);
+        part.mesh.Edit([](Vertex& vertex) { vertex.uv = {}; });  // nothing is textured
+    }
     skeleton.Add({.name = std::move(name), .parts = std::move(parts), .joints = std::move(joints)});
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 using namespace samplekit;  // NOLINT(google-build-using-namespace): its own pieces
 
-constexpr float kDollHeight = 1.56f;
-constexpr Vec3 kCloseUp{0, 1.37f, -1.85f};
+constexpr float kDollHeight = 1.84f;
+constexpr Vec3 kCloseUp{0, 1.68f, -1.5f};
 constexpr float kLoadSeconds = 0.1f;  ///< short enough for a new doll to have its face before it has grown
 constexpr float kTurnSpeed = 6;
 

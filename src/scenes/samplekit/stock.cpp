@@ -89,7 +89,7 @@ private:
         // Any piece may lend its bounds to the items, so each has those of the whole doll, dressed and waving.
         body.ForEachInChildren<SkinnedMeshRenderer>(Among::All, [&](SkinnedMeshRenderer& piece) {
             piece.rootBone = body.Require("Hips");
-            piece.localBounds = {{-0.55f, -0.62f, -0.4f}, {0.55f, 1.1f, 0.4f}};
+            piece.localBounds = {{-0.85f, -0.98f, -0.5f}, {0.85f, 1.1f, 0.5f}};
         });
         ControllerBuilder controller;
         controller.State("Idle", model->GetClip("Idle"));

@@ -40,9 +40,9 @@ protected:
 };
 
 TEST_F(ColorMaskTest, AllSixColoursShowOnEveryItemFromTheFront) {
-    display.windowSize = {360, 540};
+    display.windowSize = {480, 1080};
     camera.fieldOfView = 28;
-    camera.GetObject().SetPosition({0, 0.82f, -3.6f});
+    camera.GetObject().SetPosition({0, 0.97f, -4.1f});
     for (const std::string& path : Models()) {
         Object& thing = Instantiate(path);
         thing.SetLocalEuler({0, 180, 0});
