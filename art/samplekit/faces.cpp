@@ -135,7 +135,7 @@ Item BrightFace(const Physique& physique) {
     const bool feminine = physique.feminine > 0;
     const Face face{
         .eye = {0.047f, feminine ? 0.024f : 0.022f}, .browTilt = 0.002f, .mouth = {0.07f, feminine ? 0.012f : 0.007f}};
-    return Head(physique, face, "bright face",
+    return Head(physique, face, feminine ? "bright face" : "stubbled face",
                 {0x5CD2F5, 0x1F4FA8, 0x74402A, 0x2C1A24, feminine ? 0xD82C48U : 0xC88070U, 0x6C2030});
 }
 
