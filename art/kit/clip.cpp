@@ -10,16 +10,6 @@ constexpr float kTolerance = 0.0004f;
 
 using Sample = std::vector<float>;
 
-float Backswing(float t) {
-    constexpr float kPull = 1.70158f;  // draws back by a tenth
-    return t * t * ((kPull + 1) * t - kPull);
-}
-
-float Bounced(float t) {
-    constexpr float kBounces = 2.5f;
-    return 1 - std::abs(std::cos(t * t * kBounces * kPi)) * (1 - t * t) * (1 - 0.6f * t);
-}
-
 /// Whether a straight blend from sample `first` to sample `last` passes all those between.
 bool IsStraight(const std::vector<Sample>& samples, std::size_t first, std::size_t last) {
     for (std::size_t k = first + 1; k < last; ++k) {
@@ -63,22 +53,6 @@ Sample Parts(Vec3 value) {
 }
 
 }  // namespace
-
-float Eased(Ease ease, float t) {
-    t = Clamp01(t);
-    switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::In: return t * t;
-        case Ease::Out: return 1 - Square(1 - t);
-        case Ease::InOut: return SmoothStep(0, 1, t);
-        case Ease::Anticipate: return Backswing(t);
-        case Ease::Overshoot: return 1 - Backswing(1 - t);
-        case Ease::Elastic: return 1 - std::cos(t * 5 * kPi) * Square(1 - t) * std::exp(-2 * t);
-        case Ease::Bounce: return Bounced(t);
-        case Ease::Hold: return t < 1 ? 0 : 1;
-    }
-    return t;
-}
 
 Clip& Clip::Position(std::string node, const std::function<Vec3(float)>& at) {
     return AddTrack(*this, {std::move(node), Track::Property::Position}, [&](float time) { return Parts(at(time)); });

@@ -7,23 +7,11 @@
 #include <vector>
 
 #include "art/kit/basics.h"
+#include "engine/core/ease.h"
 
 namespace art {
 
-enum class Ease {
-    Linear,
-    In,          ///< starts slowly
-    Out,         ///< ends slowly
-    InOut,       ///< both
-    Anticipate,  ///< draws back before it goes
-    Overshoot,   ///< goes too far and returns
-    Elastic,     ///< wobbles round its end
-    Bounce,      ///< drops on its end
-    Hold,        ///< stays, and jumps at the end
-};
-
-/// 0 at `t` = 0 and 1 at `t` = 1; `t` is limited to that range.
-float Eased(Ease ease, float t);
+using engine::Ease, engine::Eased;
 
 /// A value through time: `Curve<Vec3>{{0, rest}, {0.2f, raised}, {0.3f, struck, Ease::In}}`. Holds beyond its ends.
 template <class T>

@@ -13,19 +13,6 @@ using Channel = AnimationTrack::Channel;
 /// Straight pieces that stand in for the curve between two keys.
 constexpr int kPieces = 32;
 
-float Eased(Ease ease, float t) {
-    constexpr float kOvershoot = 1.7f;  // a tenth too far
-    const float left = 1 - t;
-    switch (ease) {
-        case Ease::In: return t * t;
-        case Ease::Out: return 1 - left * left;
-        case Ease::InOut: return SmoothStep(0, 1, t);
-        case Ease::Overshoot: return 1 + left * left * (kOvershoot - (kOvershoot + 1) * left);
-        case Ease::Hold: return 0;
-        default: return t;
-    }
-}
-
 template <class T>
 void ExpectOrdered(const std::vector<Keyframe<T>>& keys) {
     Expect(!keys.empty() && std::ranges::is_sorted(keys, {}, &Keyframe<T>::time),

@@ -5,18 +5,9 @@
 #include <vector>
 
 #include "engine/assets/animation_clip.h"
+#include "engine/core/ease.h"
 
 namespace engine {
-
-/// How a value arrives at a key from the one before.
-enum class Ease {
-    Linear,
-    In,         ///< starts slowly
-    Out,        ///< ends slowly
-    InOut,      ///< both
-    Overshoot,  ///< goes a little too far and returns
-    Hold,       ///< stays, and jumps at the key
-};
 
 template <class T>
 struct Keyframe {
