@@ -4,6 +4,7 @@
 
 #include "art/figure/physique.h"
 #include "art/figure/skeleton.h"
+#include "art/kit/bone_chain.h"
 
 namespace art::figure {
 namespace {
@@ -11,20 +12,9 @@ namespace {
 constexpr int kInfluencesPerVertex = 4;
 constexpr float kShoulderBlend = 0.016f;  ///< metres over which the trunk hands over to an arm
 
-/// One of a chain of bones, which takes over from the one before it between two measures along the chain.
-struct Link {
-    const char* bone;
-    float from = 0;
-    float to = 0;
-};
-
-void AddChain(Influences& influences, const std::string& side, std::initializer_list<Link> chain, float at,
+void AddChain(Influences& influences, const std::string& side, std::initializer_list<ChainLink> chain, float at,
               float share) {
-    for (auto link = std::rbegin(chain); link != std::rend(chain); ++link) {
-        const float taken = link->from == link->to ? share : share * SmoothStep(link->from, link->to, at);
-        influences.Add(side + link->bone, taken);
-        share -= taken;
-    }
+    ShareAlong(chain, at, share, [&](const char* bone, float weight) { influences.Add(side + bone, weight); });
 }
 
 void Bind(Vertex& vertex, float legBlend) {

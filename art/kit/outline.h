@@ -26,4 +26,7 @@ Contour RoundedRectangle(Vec2 halfSize, float cornerRadius, int cornerSteps = 4)
 /// A star round the origin with one point straight up.
 Contour Star(int points, float outerRadius, float innerRadius);
 
+/// An open line that cuts the corners of this one and keeps its ends: a profile for `Lathe`.
+std::vector<Vec2> Smoothed(const std::vector<Vec2>& profile);
+
 }  // namespace art

@@ -9,18 +9,6 @@ namespace {
 constexpr int kPieces = 12;
 constexpr Color kClay = Rgb(0xF3DDC0);
 
-/// A smooth line that cuts the corners of `profile`.
-std::vector<Vec2> Rounded(const std::vector<Vec2>& profile) {
-    std::vector<Vec2> rounded{profile.front()};
-    for (std::size_t k = 1; k + 1 < profile.size(); ++k) {
-        const Vec2 from = (profile[k - 1] + profile[k]) / 2.0f;
-        const Vec2 to = (profile[k] + profile[k + 1]) / 2.0f;
-        for (const float t : {0.0f, 0.33f, 0.67f}) rounded.push_back(Bezier(from, profile[k], to, t));
-    }
-    rounded.push_back(profile.back());
-    return rounded;
-}
-
 /// The radius of a climbing profile at a height.
 float RadiusAt(const std::vector<Vec2>& profile, float height) {
     for (std::size_t k = 1; k < profile.size(); ++k) {
@@ -70,7 +58,7 @@ Mesh Flower(float radius) {
 
 Mesh Vase() {
     const auto outside =
-        Rounded({{0.075f, 0}, {0.07f, 0.04f}, {0.18f, 0.22f}, {0.13f, 0.33f}, {0.04f, 0.39f}, {0.09f, 0.5f}});
+        Smoothed({{0.075f, 0}, {0.07f, 0.04f}, {0.18f, 0.22f}, {0.13f, 0.33f}, {0.04f, 0.39f}, {0.09f, 0.5f}});
     Assembly vase;
     vase.Add(Pot(outside), kBlue, kGlossy);
     vase.Add(Frieze(outside, Flower(0.052f), 0.22f, 7), kWhite, kGlossy);
@@ -80,7 +68,7 @@ Mesh Vase() {
 
 Mesh Urn() {
     const auto outside =
-        Rounded({{0.14f, 0}, {0.07f, 0.08f}, {0.3f, 0.36f}, {0.24f, 0.56f}, {0.09f, 0.63f}, {0.17f, 0.78f}});
+        Smoothed({{0.14f, 0}, {0.07f, 0.08f}, {0.3f, 0.36f}, {0.24f, 0.56f}, {0.09f, 0.63f}, {0.17f, 0.78f}});
     Assembly urn;
     urn.Add(Pot(outside), kCoral, kSatin);
     urn.Add(Frieze(outside, Text(Icon("airplane"), 0.14f), 0.41f, 9), kCream, kSatin);
@@ -91,7 +79,7 @@ Mesh Urn() {
 }
 
 Mesh Teapot() {
-    const auto outside = Rounded({{0.07f, 0}, {0.125f, 0.04f}, {0.125f, 0.14f}, {0.06f, 0.185f}});
+    const auto outside = Smoothed({{0.07f, 0}, {0.125f, 0.04f}, {0.125f, 0.14f}, {0.06f, 0.185f}});
     Assembly pot;
     pot.Add(Pot(outside), kYellow, kGlossy);
     pot.Add(Frieze(outside, Plate(Vec2(0.017f), 0.017f), 0.09f, 10), kCoral, kGlossy);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "art/kit/bone_chain.h"
 #include "art/samplekit/stature.h"
 
 namespace art::doll {
@@ -43,21 +44,11 @@ const std::vector<Bone>& Bones() {
     return bones;
 }
 
-/// One of a chain of bones, which takes over from the one before it between two measures along the chain.
-struct Link {
-    const char* bone;
-    float from = 0;
-    float to = 0;
-};
-
 using Pulls = std::vector<std::pair<float, int>>;  ///< weights, and their bones
 
-void AddChain(Pulls& pulls, const std::string& side, std::initializer_list<Link> chain, float at, float share) {
-    for (auto link = std::rbegin(chain); link != std::rend(chain); ++link) {
-        const float taken = link->from == link->to ? share : share * SmoothStep(link->from, link->to, at);
-        pulls.emplace_back(taken, BoneIndex(side + link->bone));
-        share -= taken;
-    }
+void AddChain(Pulls& pulls, const std::string& side, std::initializer_list<ChainLink> chain, float at, float share) {
+    ShareAlong(chain, at, share,
+               [&](const char* bone, float weight) { pulls.emplace_back(weight, BoneIndex(side + bone)); });
 }
 
 void Bind(Vertex& vertex, float legBlend) {

@@ -30,17 +30,6 @@ Model Shards(const Mesh& mesh, int count, Color inside) {
     return model;
 }
 
-std::vector<Vec2> Smoothed(const std::vector<Vec2>& profile) {
-    std::vector<Vec2> smooth{profile.front()};
-    for (std::size_t k = 1; k + 1 < profile.size(); ++k) {
-        const Vec2 from = (profile[k - 1] + profile[k]) / 2.0f;
-        const Vec2 to = (profile[k] + profile[k + 1]) / 2.0f;
-        for (const float t : {0.0f, 0.33f, 0.67f}) smooth.push_back(Bezier(from, profile[k], to, t));
-    }
-    smooth.push_back(profile.back());
-    return smooth;
-}
-
 Mesh GooglyEye(float radius) {
     Assembly eye;
     eye.Add(Ball({}, {1, 1.1f, 0.6f}), kWhite, kGlossy);

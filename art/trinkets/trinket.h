@@ -18,8 +18,6 @@ Model Trinket(Mesh mesh);
 /// The same broken up, with a top node for each piece.
 Model Shards(const Mesh& mesh, int count, Color inside);
 
-/// A profile for `Lathe` that cuts the corners of this one.
-std::vector<Vec2> Smoothed(const std::vector<Vec2>& profile);
 /// A cartoon eye on the origin that looks along -Z.
 Mesh GooglyEye(float radius);
 /// Stands on its tail on the origin, one metre long, with its flanks to -Z and +Z.
