@@ -6,6 +6,7 @@
 #include "art/figure/skinning.h"
 #include "art/kit/parallel.h"
 #include "art/wardrobe/garment.h"
+#include "engine/core/parse.h"
 
 namespace art {
 namespace {
@@ -26,7 +27,7 @@ Material OutfitMaterial(const Garment& garment, const Json& colors) {
     Material material{.name = "Mat_Outfit", .shader = "Outfit"};
     for (const std::string hex : colors) {
         const std::string property = "_Color_" + std::to_string(material.colors.size() + 1);
-        material.colors[property] = Rgb(static_cast<std::uint32_t>(std::stoul(hex.substr(1), nullptr, 16)));
+        material.colors[property] = engine::HexColor(hex);
     }
     if (!garment.print.empty()) material.textures["_Print"] = "textures/print_" + std::string(garment.print) + ".png";
     return material;

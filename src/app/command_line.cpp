@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/core/parse.h"
+
 namespace app {
 namespace {
 
@@ -36,7 +38,8 @@ void AddChoice(CLI::App& parser, const std::string& name, const std::map<std::st
 bool ReadSize(std::string_view word, engine::Int2& size) {
     const std::size_t cross = word.find('x');
     if (cross == std::string_view::npos) return false;
-    size = {ParseNumber<int>(word.substr(0, cross)).value_or(0), ParseNumber<int>(word.substr(cross + 1)).value_or(0)};
+    size = {engine::ParseNumber<int>(word.substr(0, cross)).value_or(0),
+            engine::ParseNumber<int>(word.substr(cross + 1)).value_or(0)};
     return size == glm::clamp(size, kSmallestSide, kLargestSide);
 }
 
@@ -44,7 +47,7 @@ void AddStartOptions(CLI::App& parser, Options& options) {
     parser.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
     AddChoice(parser, "--mode", kModeNames, options.mode, "The gameplay scene's content; without --scene, start there");
     AddOption(parser, "--seed", "N", "Random seed", "a whole number from 0 up", [&](const std::string& word) {
-        options.seed = ParseNumber<std::uint64_t>(word);
+        options.seed = engine::ParseNumber<std::uint64_t>(word);
         return options.seed.has_value();
     });
     parser.add_option("--data-dir", options.dataFolder, "Where saves and logs go")->type_name("DIR");

@@ -1,7 +1,6 @@
 // What the programs share at their edges: how options are read, and how a failure ends the process.
 #pragma once
 
-#include <charconv>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -39,13 +38,5 @@ struct Program {
 /// Reads the options and returns the exit status of `run`. `--help` and `--version` are answered instead. Whatever is
 /// thrown becomes one line on standard error: with status 2 for a bad option or a `UsageError`, else with status 1.
 int RunProgram(const Program& program, int argc, const char* const* argv, const std::function<int(Options)>& run);
-
-/// Nothing unless the whole of `text` is a number that fits.
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
 
 }  // namespace app

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/parse.h"
 #include "engine/scene/world.h"
 #include "platform/mailbox.h"
 #include "platform/network.h"
@@ -27,10 +27,7 @@ std::optional<Number> Parse(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
     text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return {};
-    return number;
+    return engine::ParseNumber<Number>(text);
 }
 
 [[noreturn]] void Reject(std::string_view key, std::string_view wanted) {

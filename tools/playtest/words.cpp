@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/command_line.h"
+#include "engine/core/parse.h"
 
 namespace playtest {
 namespace {
@@ -62,7 +63,7 @@ std::string Words::Text(std::string_view what) {
 
 float Words::Number(std::string_view what) {
     const std::string word = Text(what);
-    const auto number = app::ParseNumber<float>(word);
+    const auto number = engine::ParseNumber<float>(word);
     if (!number || !std::isfinite(*number)) Refuse(what, word);
     return *number;
 }

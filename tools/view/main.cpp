@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/assets/assets.h"
+#include "engine/core/parse.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
@@ -79,7 +80,7 @@ void Run(const Options& options) {
     Showroom showroom(options);
     Camera& camera = world.NewObject("Camera").Add<Camera>();
     camera.fieldOfView = options.fieldOfView;
-    camera.background = ParseColor(options.background);
+    camera.background = HexColor(options.background);
 
     const int moments = showroom.MomentCount();
     const int tiles = moments * static_cast<int>(options.yaws.size());

@@ -5,6 +5,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/model.h"
+#include "engine/core/parse.h"
 #include "engine/render/instantiate.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/world.h"
@@ -40,7 +41,7 @@ bool SetShapeWeight(Object& model, const std::string& name, float weight) {
 
 void Assign(Material& material, const std::string& property, const std::string& value) {
     if (value.starts_with('#')) {
-        material.SetColor(property, ParseColor(value));
+        material.SetColor(property, HexColor(value));
     } else if (value.ends_with(".png")) {
         material.SetTexture(property, Service<Assets>().LoadTexture(Locate(value)));
     } else {

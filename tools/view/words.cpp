@@ -40,13 +40,4 @@ engine::Vec4 Vector(const std::vector<float>& numbers) {
     return vector;
 }
 
-engine::Color ParseColor(const std::string& text) {
-    const std::string full = text.size() == 7 ? text + "FF" : text;
-    const char* end = full.data() + full.size();
-    std::uint32_t bits = 0;
-    engine::Expect(full.size() == 9 && std::from_chars(full.data() + 1, end, bits, 16).ptr == end,
-                   "not a colour: " + text);
-    return engine::Rgb(bits >> 8U, static_cast<float>(bits & 0xFFU) / 255);
-}
-
 }  // namespace view

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "engine/core/math.h"
 
 namespace view {
 
@@ -13,11 +13,9 @@ std::string CutSuffix(std::string& text, char mark);
 /// The same for what precedes the first `mark`.
 std::string CutPrefix(std::string& text, char mark);
 
-/// "1,2.5,-3" or "640x480". Anything else is a fault, as it is for a colour.
+/// "1,2.5,-3" or "640x480". Anything else is a fault.
 std::vector<float> Numbers(const std::string& text);
 /// Up to four numbers; the rest are 0.
 engine::Vec4 Vector(const std::vector<float>& numbers);
-/// "#RRGGBB" or "#RRGGBBAA".
-engine::Color ParseColor(const std::string& text);
 
 }  // namespace view

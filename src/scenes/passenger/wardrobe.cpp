@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/core/parse.h"
 #include "engine/render/instantiate.h"
 #include "game/gameplay/items/outline.h"
 #include "game/layers.h"
@@ -56,20 +57,9 @@ void ReadFile(std::string_view path, Read read) {
     }
 }
 
-/// "#RRGGBB" or "#RRGGBBAA"
-Color ReadColor(const std::string& text) {
-    constexpr std::size_t kOpaque = 7;
-    constexpr std::size_t kWithAlpha = 9;
-    const bool wellFormed = text.starts_with('#') && (text.size() == kOpaque || text.size() == kWithAlpha) &&
-                            text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-    if (!wellFormed) throw std::invalid_argument(text + " is not a colour");
-    const auto bits = static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16));
-    return text.size() == kOpaque ? Rgb(bits) : Rgb(bits >> 8U, static_cast<float>(bits & 0xFFU) / 255);
-}
-
 std::vector<Color> ReadColors(const Json& list, std::size_t count) {
     std::vector<Color> colors;
-    for (std::size_t i = 0; i < count; ++i) colors.push_back(ReadColor(list.at(i)));
+    for (std::size_t i = 0; i < count; ++i) colors.push_back(HexColor(list.at(i).get<std::string>()));
     return colors;
 }
 

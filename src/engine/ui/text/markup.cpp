@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
+
+#include "engine/core/parse.h"
 
 namespace engine {
 namespace {
@@ -23,17 +24,8 @@ constexpr NamedColor kNamedColors[] = {
 };
 
 std::optional<Color> ParseColor(std::string_view value) {
-    if (!value.starts_with('#')) {
-        const auto* named = std::ranges::find(kNamedColors, value, &NamedColor::name);
-        return named == std::end(kNamedColors) ? std::nullopt : std::optional(Rgb(named->hex));
-    }
-    value.remove_prefix(1);
-    std::uint32_t hex = 0;
-    const char* end = value.data() + value.size();
-    if (std::from_chars(value.data(), end, hex, 16).ptr != end) return std::nullopt;
-    if (value.size() == 6) return Rgb(hex);
-    if (value.size() == 8) return Rgb(hex >> 8U, static_cast<float>(hex & 0xFFU) / 255);
-    return std::nullopt;
+    const auto* named = std::ranges::find(kNamedColors, value, &NamedColor::name);
+    return named == std::end(kNamedColors) ? ParseHexColor(value) : Rgb(named->hex);
 }
 
 /// Takes one character off the front of `text`.

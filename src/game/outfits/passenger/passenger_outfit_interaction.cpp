@@ -1,8 +1,8 @@
 #include "game/outfits/passenger/passenger_outfit_interaction.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "engine/core/parse.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "game/gameplay/cabin/passenger_carry_interaction.h"
@@ -29,9 +29,7 @@ int CabinNumber(std::string name) {
     std::erase_if(name, [](char c) { return c == ' ' || c == '_' || c == '-'; });
     for (char& c : name) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     if (!name.starts_with(kPrefix)) return 0;
-    int number = 0;
-    const char* end = name.data() + name.size();
-    return std::from_chars(name.data() + kPrefix.size(), end, number).ptr == end ? number : 0;
+    return ParseNumber<int>(name.substr(kPrefix.size())).value_or(0);
 }
 
 void Discard(Object& garment) {
