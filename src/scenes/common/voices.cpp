@@ -5,19 +5,17 @@
 
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
+#include "scenes/common/data_file.h"
 
 namespace scenes {
 
 VoiceScript::VoiceScript(std::string speaker) : speaker_(std::move(speaker)) {
-    try {
-        const auto script = nlohmann::json::parse(engine::Service<engine::Assets>().ReadText(Path()));
+    ReadDataFile(Path(), [this](const nlohmann::json& script) {
         const auto& takes = script.at("takes");
         femaleTake_ = takes.size() == 1 ? takes.at(0).get<std::string>() : "female";
         maleTake_ = takes.size() == 1 ? femaleTake_ : "male";
         script.at("lists").get_to(subtitles_);
-    } catch (const nlohmann::json::exception& error) {
-        throw engine::FatalError(fmt::format("{}: {}", Path(), error.what()));
-    }
+    });
 }
 
 std::vector<VoiceLine> VoiceScript::Load(std::string_view list) const {

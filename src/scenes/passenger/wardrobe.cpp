@@ -11,6 +11,7 @@
 #include "game/outfits/passenger/cloth_manager.h"
 #include "game/outfits/system/naming.h"
 #include "game/outfits/system/outfit_followers.h"
+#include "scenes/common/data_file.h"
 #include "scenes/items/item.h"
 
 namespace scenes {
@@ -44,18 +45,6 @@ constexpr std::pair<const char*, float Vorn_CharacterObject::*> kPresetNumbers[]
     {"outerIrisColorSharpness", &Vorn_CharacterObject::outerIrisColorSharpness},
     {"innerIrisColorShapness", &Vorn_CharacterObject::innerIrisColorShapness},
 };
-
-/// Whatever `read` finds wrong with the file ends the game, with the file's name.
-template <class Read>
-void ReadFile(std::string_view path, Read read) {
-    try {
-        read(Json::parse(Service<Assets>().ReadText(path)));
-    } catch (const FatalError&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw FatalError(fmt::format("{}: {}", path, error.what()));
-    }
-}
 
 std::vector<Color> ReadColors(const Json& list, std::size_t count) {
     std::vector<Color> colors;
@@ -148,12 +137,12 @@ void HoldUp(InteractableItem& pickup, OutfitType slot) {
 }  // namespace
 
 Wardrobe::Wardrobe(World& world) {
-    ReadFile("wardrobe.json", [&](const Json& file) {
+    ReadDataFile("wardrobe.json", [&](const Json& file) {
         for (const Json& record : file.at("garments")) garments.push_back(ReadGarment(world, record));
         for (const Json& path : file.at("accessories"))
             accessories.push_back(Service<Assets>().LoadTexture(path.get<std::string>()));
     });
-    ReadFile("presets.json", [this](const Json& file) {
+    ReadDataFile("presets.json", [this](const Json& file) {
         for (const Json& record : file.at("presets")) presets.push_back(ReadPreset(*this, record));
     });
 }

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/assets.h"
+#include "scenes/common/data_file.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -14,11 +14,7 @@ constexpr std::string_view kPath = "prices.json";
 }  // namespace
 
 Prices::Prices() {
-    try {
-        nlohmann::json::parse(Service<Assets>().ReadText(kPath)).get_to(prices_);
-    } catch (const nlohmann::json::exception& error) {
-        throw FatalError(fmt::format("{}: {}", kPath, error.what()));
-    }
+    ReadDataFile(kPath, [this](const nlohmann::json& file) { file.get_to(prices_); });
 }
 
 int Prices::Of(std::string_view thing) const {
