@@ -3,13 +3,10 @@
 #include "engine/animation/timeline.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/ui/controls/button.h"
-#include "game/gameplay/flow/game_mode.h"
 #include "game/gameplay/items/dashboard.h"
 #include "game/layers.h"
 #include "game/outfits/passenger/cloth_manager.h"
 #include "game/ui/hud/ui_manager.h"
-#include "scenes/aircraft/aircraft.h"
-#include "scenes/checkpoint/checkpoint.h"
 #include "scenes/common/sounds.h"
 #include "scenes/effects/effects.h"
 #include "scenes/hud/hud.h"
@@ -60,10 +57,6 @@ void Gameplay::SetReturnTray(Object& anchor, Vec3 minOffset, Vec3 maxOffset) con
     manager.dashboard->dashboardCustomerItemPosition = anchor;
     manager.dashboard->dashboardCusmoterItemMinPosOffset = minOffset;
     manager.dashboard->dashboardCusmoterItemMaxPosOffset = maxOffset;
-}
-
-void BuildGameplay(World& world) {
-    Service<ModeChoice>().mode == GameMode::Aircraft ? BuildAircraft(world) : BuildCheckpoint(world);
 }
 
 }  // namespace scenes

@@ -23,7 +23,4 @@ struct Gameplay {
 /// The manager, the HUD, sounds, effects and the catalogue, and the officer standing on `floor`, facing `yaw` degrees.
 Gameplay BeginGameplay(World& world, Vec3 floor, float yaw);
 
-/// The gameplay scene, with whichever content the player has chosen.
-void BuildGameplay(World& world);
-
 }  // namespace scenes

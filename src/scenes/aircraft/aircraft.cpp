@@ -16,8 +16,8 @@
 #include "scenes/common/ui_kit/look.h"
 #include "scenes/common/voices.h"
 #include "scenes/items/item.h"
-#include "scenes/items/tools.h"
 #include "scenes/passenger/crowd_voices.h"
+#include "scenes/tools/tools.h"
 
 namespace scenes {
 namespace {

@@ -15,11 +15,11 @@
 #include "scenes/gameplay.h"
 #include "scenes/items/contraband.h"
 #include "scenes/items/hazards.h"
-#include "scenes/items/stamps.h"
-#include "scenes/items/tools.h"
 #include "scenes/passenger/crowd_voices.h"
 #include "scenes/passenger/passenger.h"
 #include "scenes/shop/shop.h"
+#include "scenes/tools/stamps.h"
+#include "scenes/tools/tools.h"
 
 namespace scenes {
 namespace {

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "scenes/items/hazards.h"
-#include "scenes/shop/prices.h"
+#include "scenes/items/prices.h"
 
 namespace scenes {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/gameplay/tools/bat.h"
 #include "scenes/effects/effects.h"
 #include "scenes/items/hazards.h"
-#include "scenes/shop/prices.h"
+#include "scenes/items/prices.h"
 
 namespace scenes {
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/items/tool_kit.h"
+#include "scenes/tools/tool_kit.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"

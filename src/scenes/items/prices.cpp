@@ -1,4 +1,4 @@
-#include "scenes/shop/prices.h"
+#include "scenes/items/prices.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>

@@ -12,7 +12,7 @@
 #include "game/layers.h"
 #include "scenes/common/sounds.h"
 #include "scenes/effects/spray.h"
-#include "scenes/items/tool_kit.h"
+#include "scenes/tools/tool_kit.h"
 
 namespace scenes {
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/items/tools.h"
+#include "scenes/tools/tools.h"
 
 #include "engine/assets/texture.h"
 #include "engine/render/camera.h"
@@ -12,7 +12,7 @@
 #include "scenes/common/sounds.h"
 #include "scenes/effects/effects.h"
 #include "scenes/effects/spray.h"
-#include "scenes/items/tool_kit.h"
+#include "scenes/tools/tool_kit.h"
 
 namespace scenes {
 namespace {

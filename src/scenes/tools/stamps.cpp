@@ -1,4 +1,4 @@
-#include "scenes/items/stamps.h"
+#include "scenes/tools/stamps.h"
 
 #include "engine/render/decal_projector.h"
 #include "game/gameplay/tools/stamp.h"

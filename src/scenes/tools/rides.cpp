@@ -13,7 +13,7 @@
 #include "game/gameplay/tools/jet_pack.h"
 #include "scenes/common/sounds.h"
 #include "scenes/effects/spray.h"
-#include "scenes/items/tool_kit.h"
+#include "scenes/tools/tool_kit.h"
 
 namespace scenes {
 namespace {

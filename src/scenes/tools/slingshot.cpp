@@ -15,7 +15,7 @@
 #include "scenes/common/sounds.h"
 #include "scenes/effects/spray.h"
 #include "scenes/items/item.h"
-#include "scenes/items/tool_kit.h"
+#include "scenes/tools/tool_kit.h"
 
 namespace scenes {
 namespace {
