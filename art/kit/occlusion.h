@@ -14,7 +14,6 @@ struct Occlusion {
 
 inline constexpr Occlusion kRoomOcclusion{{0.05f, 0.14f, 0.32f}, 0.8f};
 inline constexpr Occlusion kFigureOcclusion{{0.012f, 0.03f, 0.065f}, 1.25f};
-inline constexpr Occlusion kPropOcclusion{{0.008f, 0.02f, 0.05f}, 0.8f};
 
 /// A linear colour in the shade: deeper in hue and towards violet. `openness` runs from 0 (buried) to 1 (unchanged).
 Vec4 Shaded(Vec4 light, float openness);

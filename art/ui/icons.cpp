@@ -55,14 +55,6 @@ Stencil DoorOpen() {
            (leaf - Stencil::Ellipse({44, 84}, {8, 12}) - Stencil::Circle({53, 56}, 4.5f));
 }
 
-Stencil Slingshot() {
-    const auto sag = [](float top, float control) {
-        return [=](float t) { return Bezier<Vec2>({30, top}, {64, control}, {98, top}, t); };
-    };
-    const Stencil fork = Stencil::Stroke(sag(110, 0), 16) | Stencil::Line({64, 54}, {64, 14}, 19);
-    return (fork | Stencil::Stroke(sag(106, 84), 5) | Stencil::Circle({64, 96}, 11)).Turned(-18, kMiddle);
-}
-
 Stencil Trousers() {
     const Stencil legs = Stencil::Polygon({{{28, 14}, {52, 14}, {64, 72}, {76, 14}, {100, 14}, {92, 94}, {36, 94}}});
     return legs.Grown(3) | Stencil::Box({64, 109}, {30, 7}, 4);
@@ -79,8 +71,8 @@ struct Symbol {
 };
 
 constexpr Symbol kSymbols[] = {
-    {"fist", Fist},          {"palm", Palm},           {"throw", Throw}, {"door_closed", DoorClosed},
-    {"door_open", DoorOpen}, {"slingshot", Slingshot}, {"shoe", Shoe},   {"trousers", Trousers},
+    {"fist", Fist},          {"palm", Palm}, {"throw", Throw},       {"door_closed", DoorClosed},
+    {"door_open", DoorOpen}, {"shoe", Shoe}, {"trousers", Trousers},
 };
 
 }  // namespace

@@ -20,7 +20,6 @@ public:
     std::string playOnEnable;  ///< a clip that starts each time the player is enabled, if any
 
     void AddClip(ClipPtr clip);
-    bool HasClip(std::string_view name) const { return clips_->IndexOf(name) >= 0; }
     /// Seconds. This and `Play` are a fault for an unknown clip.
     float Length(std::string_view clip) const;
 

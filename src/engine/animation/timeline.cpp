@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
-#include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 
@@ -42,10 +41,6 @@ void Timeline::Activate(Object& object, float from, float until) {
 void Timeline::PlayState(float time, Animator& animator, std::string state, float fadeSeconds) {
     Cue(time,
         {animator, [state = std::move(state), fadeSeconds](Animator& self) { self.CrossFade(state, fadeSeconds); }});
-}
-
-void Timeline::PlayClip(float time, ClipPlayer& player, std::string clip) {
-    Cue(time, {player, [clip = std::move(clip)](ClipPlayer& self) { self.Play(clip); }});
 }
 
 void Timeline::Shot(float time, VirtualCamera& viewpoint, float blendSeconds) {

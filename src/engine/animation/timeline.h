@@ -10,7 +10,6 @@ namespace engine {
 
 class Animator;
 class Camera;
-class ClipPlayer;
 
 /// A cut-scene: cues and camera shots at fixed seconds. They may be added in any order, but not while it is under way;
 /// cues of one moment run in the order they were added. Disabling it stops it.
@@ -25,7 +24,6 @@ public:
     /// Switches the object on at `from` and off at `until`; and off at the start, if `from` is later.
     void Activate(Object& object, float from, float until = kInfinity);
     void PlayState(float time, Animator& animator, std::string state, float fadeSeconds = 0.2f);
-    void PlayClip(float time, ClipPlayer& player, std::string clip);
     /// Cuts, or blends, to a viewpoint until the next shot. While its object is inactive the shot before goes on.
     void Shot(float time, VirtualCamera& viewpoint, float blendSeconds = 0);
 
@@ -34,8 +32,6 @@ public:
     /// Leaves everything as it is.
     void Stop() { playing_ = false; }
     bool IsPlaying() const { return playing_; }
-    /// Seconds since the start.
-    float Elapsed() const { return time_; }
 
 private:
     struct TimedAction {

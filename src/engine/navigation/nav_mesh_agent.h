@@ -39,7 +39,6 @@ public:
 
     /// A stopped agent stands still at once, and keeps its destination for when it is let go.
     void SetStopped(bool stopped) { stopped_ = stopped; }
-    bool IsStopped() const { return stopped_; }
     Vec3 Velocity() const { return stopped_ ? Vec3() : *velocity_; }
 
 private:
