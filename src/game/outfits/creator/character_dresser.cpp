@@ -21,14 +21,13 @@ const Entry& Step(const std::vector<Entry>& list, int& index, int step) {
 
 void CharacterDresser::OnCreate() {
     outfits.clear();
-    for (const Ref<Object>& garment : _outfits)
-        outfits[std::string(CategoryOf(garment->Name()))].templates.push_back(garment);
+    for (const Ref<Object>& garment : _outfits) outfits[std::string(CategoryOf(garment->Name()))].push_back(garment);
 }
 
 void CharacterDresser::StepGarment(std::string_view catagory, int step) {
     const auto rack = outfits.find(catagory);
     if (rack == outfits.end()) return;
-    const Object& next = *Step(rack->second.templates, rack->second.index, step);
+    const Object& next = *Step(rack->second, indexes[rack->first], step);
     // What is replaced lingers to the end of the frame. Switched off, it cannot claim its slot back in that time.
     if (const Ref<Object> worn = character->Registered(next.Get<Outfit>()->Type)) worn->SetActive(false);
     OnGarmentPutOn(next.Copy(character->GetObject()));
@@ -68,7 +67,7 @@ void CharacterDresser::ReplaceCharacter(OutfitSystem& newCharacter) {
 }
 
 void CharacterDresser::ContinueFrom(const CharacterDresser& other) {
-    outfits = other.outfits;
+    indexes = other.indexes;
     skinIndex = other.skinIndex;
     eyesIndex = other.eyesIndex;
     accessoriesIndex = other.accessoriesIndex;

@@ -8,6 +8,10 @@
 #include "game/engine_fwd.h"
 #include "game/game.h"
 
+namespace engine {
+class Label;
+}
+
 namespace game::Halvard::Garmentry {
 
 class CharacterSpinner;
@@ -26,6 +30,7 @@ public:
     int eyesIndex = 0;
     int accessoriesIndex = 0;
     Ref<CharacterSpinner> Spinner;
+    Ref<Label> CharacterName;  ///< for the screen's own use: no operation touches it
 
     void IndexUp(std::string_view catagory) { StepGarment(catagory, +1); }
     void IndexDown(std::string_view catagory) { StepGarment(catagory, -1); }
@@ -53,10 +58,8 @@ protected:
     virtual void OnGarmentPutOn(Object& /*garment*/) {}
 
 private:
-    struct Rack {
-        std::vector<Ref<Object>> templates;
-        int index = 0;
-    };
+    template <class Value>
+    using ByCategory = std::map<std::string, Value, std::less<>>;
 
     void OnCreate() final;
 
@@ -66,7 +69,8 @@ private:
     void StepAccessory(int step);
     void ToggleOpacity(std::string_view property);
 
-    std::map<std::string, Rack, std::less<>> outfits;  ///< by category
+    ByCategory<int> indexes;
+    ByCategory<std::vector<Ref<Object>>> outfits;
 };
 
 }  // namespace game::Halvard::Garmentry

@@ -25,6 +25,7 @@ public:
     float currentHue = 0;  ///< 0..1, as are the next two
     float currentSat = 0;
     float currentVal = 0;
+    float currentColor = 0;  ///< for the screen's own use: the picker neither reads nor writes it
     Ref<UiImage> hueImage;
     Ref<UiImage> satValImage;
     Ref<UiImage> outputImage;
