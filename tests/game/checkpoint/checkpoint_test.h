@@ -1,35 +1,20 @@
 #pragma once
 
-#include "app/game.h"
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/flow/game_manager.h"
 #include "game/gameplay/passenger/ai_character.h"
 #include "game/gameplay/passenger/on_hit.h"
-#include "support/world_test.h"
+#include "support/game_test.h"
 
 namespace game {
 
 /// The real hall, with its intro skipped.
-class Checkpoint : public testing::Test {
+class Checkpoint : public test::GameTest {
 protected:
     using State = AiCharacter::CharacterState;
 
-    explicit Checkpoint(AudioOutput audio = AudioOutput::Silent) : launch(Options(), audio) {
-        launch.Step(test::kFrame);
+    explicit Checkpoint(AudioOutput audio = AudioOutput::Silent) : GameTest({.mode = GameMode::Checkpoint}, audio) {
         GameManager::Instance()->SkipCutscene();
-    }
-
-    void TearDown() override { EXPECT_EQ(launch.GetWorld().FaultCount(), 0); }
-
-    template <class Condition>
-    [[nodiscard]] bool RunUntil(Condition condition, float seconds) {
-        for (const double end = Time().now + seconds; Time().now < end; launch.Step(test::kFrame))
-            if (condition()) return true;
-        return false;
-    }
-
-    void Run(float seconds) {
-        std::ignore = RunUntil([] { return false; }, seconds);
     }
 
     [[nodiscard]] bool Becomes(const AiCharacter& passenger, State state, float seconds) {
@@ -47,18 +32,6 @@ protected:
         Chest(passenger).OnRaycastHit(direction, 300, true, false, false);
     }
     static OnHit& Chest(AiCharacter& passenger) { return *passenger.GetObject().Require("Chest").Get<OnHit>(); }
-
-    test::LogSpy log;
-    app::Game launch;
-
-private:
-    static app::Options Options() {
-        app::Options options;
-        options.mode = GameMode::Checkpoint;
-        options.ads = app::Ads::None;
-        options.assetsFolder = test::AssetsFolder();
-        return options;
-    }
 };
 
 }  // namespace game

@@ -1,4 +1,3 @@
-#include "app/game.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/ui_image.h"
 #include "game/outfits/creator/character_customization.h"
@@ -9,7 +8,7 @@
 #include "game/outfits/system/outfit.h"
 #include "game/outfits/system/outfit_system.h"
 #include "scenes/passenger/passenger.h"
-#include "support/world_test.h"
+#include "support/game_test.h"
 
 namespace game {
 namespace {
@@ -19,19 +18,12 @@ using enum OutfitType;
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 
-class Creator : public testing::Test {
+class Creator : public test::GameTest {
 protected:
-    Creator() : launch(Options()) {
-        Run(1);
+    Creator() : GameTest({.scene = "Creator"}) {
         creator = Find<DemoCharacterCreator>();
         picker = creator->colorPickerControl;
         character = creator->character;
-    }
-
-    void TearDown() override { EXPECT_EQ(launch.GetWorld().FaultCount(), 0); }
-
-    void Run(int frames) {
-        while (frames-- > 0) launch.Step(test::kFrame);
     }
 
     template <class T>
@@ -43,20 +35,9 @@ protected:
     Renderer& RendererOf(OutfitType slot) const { return *character->Registered(slot)->GetInChildren<Renderer>(); }
     Color MainColor(OutfitType slot) const { return RendererOf(slot).SharedMaterial()->GetColor("_Color_1"); }
 
-    test::LogSpy log;
-    app::Game launch;
     Ref<DemoCharacterCreator> creator;
     Ref<ColorPickerControl> picker;
     Ref<OutfitSystem> character;
-
-private:
-    static app::Options Options() {
-        app::Options options;
-        options.scene = "Creator";
-        options.ads = app::Ads::None;
-        options.assetsFolder = test::AssetsFolder();
-        return options;
-    }
 };
 
 TEST_F(Creator, ListsWrapBothWays) {
@@ -74,7 +55,7 @@ TEST_F(Creator, OfSeveralStepsInOneFrameTheLastStaysOn) {
     creator->IndexUp("Top");
     creator->IndexUp("Top");
     const std::string last = Worn(Top);
-    Run(3);
+    RunFrames(3);
     EXPECT_EQ(Worn(Top), last);
     const auto garments = character->GetObject().GetAllInChildren<Outfit>(Among::All);
     EXPECT_EQ(std::ranges::count(garments, Top, [](const Ref<Outfit>& garment) { return garment->Type; }), 1);
@@ -116,7 +97,7 @@ TEST_F(Creator, OnlyAGarmentsColoursAreCopiedAndNotOntoLenses) {
     creator->CopyColor("Bottom");
     creator->SetColorPickerObject("Top");
     character->RemoveOutfit(Top, true);
-    Run(1);
+    RunFrames(1);
     creator->CopyColor("Bottom");
     EXPECT_EQ((std::array{MainColor(Face), MainColor(Bottom)}), before);
 }
@@ -140,10 +121,10 @@ TEST_F(Creator, AReplacementTakesOverTheSpinner) {
     Object& newcomer = launch.GetWorld().NewObject("Newcomer");
     creator->ReplaceCharacter(scenes::AddFigure(newcomer));
     creator->Spinner->spinDir = 4;
-    Run(1);
+    RunFrames(1);
     EXPECT_FALSE(character);
     EXPECT_NEAR(newcomer.Euler().y, 4, 0.01f);
-    Run(41);
+    RunFrames(41);
     EXPECT_NEAR(creator->Spinner->spinDir, 2, 0.05f);
 }
 
