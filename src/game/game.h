@@ -5,14 +5,14 @@
 
 namespace game {
 
-using namespace engine;  // NOLINT(google-build-using-namespace): the rules are written in the engine's words
+using namespace engine;  // the rules are written in the engine's words
 
 // The passengers' world and the wardrobe call each other all the time, so both are in plain sight.
 namespace Vellmar {}
 namespace Halvard::Garmentry {}
 namespace Garmentry = Halvard::Garmentry;
-using namespace Vellmar;             // NOLINT(google-build-using-namespace)
-using namespace Halvard::Garmentry;  // NOLINT(google-build-using-namespace)
+using namespace Vellmar;
+using namespace Halvard::Garmentry;
 
 /// The one living `T` that claimed to be it, or none: for managers that everything else must be able to reach.
 template <class T>

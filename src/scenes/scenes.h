@@ -5,6 +5,6 @@
 
 namespace scenes {
 
-using namespace game;  // NOLINT(google-build-using-namespace): scenes are written in the game's words
+using namespace game;  // scenes are written in the game's words
 
 }  // namespace scenes

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace bench;  // NOLINT(google-build-using-namespace)
+using namespace bench;
 using enum game::GameMode;
 using Names = std::vector<std::string_view>;
 using Values = std::vector<double>;

@@ -7,7 +7,7 @@
 
 namespace bench {
 
-using namespace playtest;  // NOLINT(google-build-using-namespace): the game is played in the play tester's words
+using namespace playtest;  // the game is played in the play tester's words
 using game::GameMode;
 
 /// What the game spent on one frame. Whoever works the controls is not counted.

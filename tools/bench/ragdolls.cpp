@@ -10,7 +10,7 @@
 namespace bench {
 namespace {
 
-using namespace engine;  // NOLINT(google-build-using-namespace)
+using namespace engine;
 
 constexpr int kWarmUpSeconds = 2;
 constexpr int kTimedSeconds = 20;

@@ -35,7 +35,7 @@
 namespace playtest {
 namespace {
 
-using namespace game;  // NOLINT(google-build-using-namespace)
+using namespace game;
 
 constexpr float kSettleSeconds = 3;
 constexpr const char* kStamp = "Accept Stamp";

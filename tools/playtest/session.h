@@ -16,7 +16,7 @@ class OffscreenContext;
 
 namespace playtest {
 
-using namespace engine;  // NOLINT(google-build-using-namespace): commands are written in the engine's words
+using namespace engine;  // commands are written in the engine's words
 
 inline constexpr float kFrameSeconds = 1.0f / 60;
 

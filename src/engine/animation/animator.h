@@ -38,8 +38,6 @@ public:
     void SetBool(std::string_view name, bool value) { SetParameter(name, ParameterType::Bool, value); }
     /// It stays set until a transition uses it up, unless the controller lets triggers lapse.
     void SetTrigger(std::string_view name) { SetParameter(name, ParameterType::Trigger, true); }
-    void ResetTrigger(std::string_view name) { SetParameter(name, ParameterType::Trigger, false); }
-    bool IsTriggerSet(std::string_view name) const { return GetParameter(name, ParameterType::Trigger); }
 
     // States. A state is the current one from the moment that the fade into it begins.
 

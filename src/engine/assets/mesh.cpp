@@ -32,19 +32,6 @@ int Mesh::BlendShapeIndex(std::string_view shapeName) const {
     return found == blendShapes.end() ? -1 : static_cast<int>(found - blendShapes.begin());
 }
 
-void Mesh::RecalculateNormals() {
-    normals.assign(positions.size(), Vec3());
-    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-        const auto corner = [&](std::size_t i) { return At(positions, indices[first + i]); };
-        const Vec3 face = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
-        for (std::size_t i = 0; i < 3; ++i) normals[indices[first + i]] += face;
-    }
-    for (Vec3& normal : normals) {
-        const float length = glm::length(normal);
-        normal = length > 0 ? normal / length : kUp;
-    }
-}
-
 void Mesh::Apply() {
     bounds_ = {};
     for (const Vec3& position : positions) bounds_.Enclose(position);

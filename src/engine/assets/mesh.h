@@ -76,9 +76,6 @@ public:
     int BlendShapeIndex(std::string_view shapeName) const;
     bool IsSkinned() const { return !joints.empty() && !bindPoses.empty(); }
 
-    /// Gives each vertex the mean direction of the faces that share it, weighted by their area.
-    void RecalculateNormals();
-
     /// Makes the changes so far visible, and measures the bounds anew.
     void Apply();
     /// Round the undeformed vertices, as of the last `Apply`.

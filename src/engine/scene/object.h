@@ -42,7 +42,6 @@ public:
     void Destroy(float afterSeconds = 0);
     /// A top-level object that is kept survives scene loads.
     void KeepAcrossScenes() { kept_ = true; }
-    bool IsKept() const { return kept_; }
 
     /// A copy of this tree, named with "(Clone)", with the same local pose under `parent` (none: top level).
     Object& Copy(Ref<Object> parent = {}) const;

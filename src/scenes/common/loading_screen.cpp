@@ -10,7 +10,7 @@
 namespace scenes {
 namespace {
 
-using namespace ui;  // NOLINT(google-build-using-namespace)
+using namespace ui;
 
 struct Cloud {
     Vec2 place;  ///< a share of the screen

@@ -12,7 +12,7 @@
 namespace scenes {
 namespace {
 
-using namespace creator;  // NOLINT(google-build-using-namespace)
+using namespace creator;
 
 constexpr std::string_view kFirstLook = "Student";
 constexpr float kFigureHeight = 1.8f;

@@ -19,7 +19,7 @@
 namespace scenes {
 namespace {
 
-using namespace ui;  // NOLINT(google-build-using-namespace): a screen is made of little else
+using namespace ui;  // a screen is made of little else
 using Menu = MainMenuManager;
 
 struct SideButton {

@@ -9,7 +9,7 @@
 namespace scenes {
 namespace {
 
-using namespace ui;  // NOLINT(google-build-using-namespace): a screen is made of little else
+using namespace ui;  // a screen is made of little else
 
 /// The logo gains its colours from left to right, over a shadow of itself.
 UiImage& TurnIntoMeter(UiImage& logo) {

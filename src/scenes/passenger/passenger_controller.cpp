@@ -38,7 +38,7 @@ RankedState Needing(std::string state, std::initializer_list<std::string_view> b
 
 /// What a passenger does between actions. The first is only the way into the seat; the last two are the manner's.
 std::vector<RankedState> Pastimes(const Manner& manner) {
-    using namespace names;  // NOLINT(google-build-using-namespace): the table is made of little else
+    using namespace names;  // the table is made of little else
     return {Needing(kSitDown, {scenes::kSitting}),     Needing("Walk Happy", {kWalking, kHappy}),
             Needing("Walk Sad", {kWalking, kSad}),     Needing("Walk Male", {kWalking, kIsMale}),
             Needing("Walk Female", {kWalking}),        Needing("Turn", {kIsTurning}),

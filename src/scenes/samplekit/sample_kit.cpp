@@ -8,7 +8,7 @@
 namespace scenes {
 namespace {
 
-using namespace samplekit;  // NOLINT(google-build-using-namespace): its own pieces
+using namespace samplekit;  // its own pieces
 
 constexpr float kDollHeight = 1.84f;
 constexpr Vec3 kCloseUp{0, 1.68f, -1.5f};

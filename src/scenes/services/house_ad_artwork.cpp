@@ -11,7 +11,7 @@
 namespace scenes {
 namespace {
 
-using namespace ui;  // NOLINT(google-build-using-namespace)
+using namespace ui;
 using platform::AdControls;
 using platform::AdFormat;
 

@@ -14,7 +14,7 @@
 namespace game::Vellmar {
 namespace {
 
-using namespace passenger_anim;  // NOLINT(google-build-using-namespace)
+using namespace passenger_anim;
 using enum AiCharacter::CharacterState;
 
 constexpr float kManliness = 70;      ///< the gender value from which a passenger is a man

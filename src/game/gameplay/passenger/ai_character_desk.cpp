@@ -7,7 +7,7 @@
 namespace game::Vellmar {
 namespace {
 
-using namespace passenger_anim;  // NOLINT(google-build-using-namespace)
+using namespace passenger_anim;
 using enum AiCharacter::CharacterState;
 
 constexpr float kCrossEyedWithin = 1.5f;  ///< metres over which an eye's extra pitch fades out

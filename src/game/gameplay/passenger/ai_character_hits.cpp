@@ -21,7 +21,7 @@
 namespace game::Vellmar {
 namespace {
 
-using namespace passenger_anim;  // NOLINT(google-build-using-namespace)
+using namespace passenger_anim;
 using enum AiCharacter::CharacterState;
 
 constexpr float kDazedLookWeight = 0.5f;

@@ -15,7 +15,7 @@
 namespace game::Vellmar {
 namespace {
 
-using namespace passenger_anim;  // NOLINT(google-build-using-namespace)
+using namespace passenger_anim;
 using enum AiCharacter::CharacterState;
 
 struct NoiseReaction {

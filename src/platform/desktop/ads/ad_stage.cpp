@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-using namespace engine;  // NOLINT(google-build-using-namespace)
+using namespace engine;
 
 constexpr int kSortingOrder = 2'000'000;
 
