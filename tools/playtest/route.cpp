@@ -31,13 +31,15 @@ public:
 
     Vec3 Place(Cell cell) const { return body_.Center() + Vec3(cell.first, 0, cell.second) * kCellSize; }
 
-    /// What a metre across this cell costs; infinite where the walker cannot be.
+    /// What a metre across this cell costs; infinite where the walker cannot be. A walker that has been pressed into
+    /// an obstacle may still step out of it, so the cells within its own radius are never walled off.
     float Toll(Cell cell) const {
         const Vec3 place = Place(cell);
         const float radius = body_.Size().x / 2;
         if (!HasFloor(place, radius)) return kInfinity;
         if (!Touches(place, radius + kElbowRoom, /*countLoose=*/true)) return 1;
-        return Touches(place, radius - kSqueeze, /*countLoose=*/false) ? kInfinity : kCrampedToll;
+        const bool underfoot = glm::length(Flat(place - body_.Center())) <= radius;
+        return !underfoot && Touches(place, radius - kSqueeze, /*countLoose=*/false) ? kInfinity : kCrampedToll;
     }
 
 private:
