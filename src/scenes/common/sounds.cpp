@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <iterator>
+
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
 
@@ -37,6 +39,9 @@ constexpr PooledEffect kPooledEffects[] = {
     {SoundEffect::MissileLaunch, "missile_launch"},
     {SoundEffect::BodyLand, "body_land"},
 };
+
+static_assert(std::size(kPooledEffects) == static_cast<std::size_t>(SoundEffect::BodyLand) + 1,
+              "every effect of the pool has its sound");
 
 /// A ragdoll hit alone is a swing and two blows, and the landing follows while they ring.
 constexpr int kPoolSize = 6;

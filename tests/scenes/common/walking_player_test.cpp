@@ -110,6 +110,7 @@ TEST_F(WalkingPlayerTest, CrouchingHalvesThePaceAndSprintingOutOfItLeavesItAsItW
 
     Tap(Key::LeftShift);
     Tap(Key::LeftShift);
+    EXPECT_EQ(player->body.LocalScale().y, 1);  // the sprint stood it up while the key is still held
     input.SetKey(Key::LeftControl, false);
     EXPECT_NEAR(Pace(), walk, 0.05f);
     EXPECT_NEAR(player->body.Position().y, 1, 0.01f);

@@ -63,6 +63,7 @@ void CrowdManager::StartCrowd() {
 
 void CrowdManager::Initialize() {
     if (!dynamicSpawningEnabled) return;
+    if (!audioSource) audioSource = GetObject().Get<AudioSource>();
     HideTemplate();
     deskHolder.reset();
     GenerateCharacter();

@@ -32,7 +32,7 @@ float Robot::PlayVoiceOver(const std::vector<VoiceOverInfo>& voiceOvers, History
     if (voiceOvers.empty()) return 0;
     if (!audioSource) audioSource = GetObject().Get<AudioSource>();
     const int index = GenerateAndGetNewIndex(history, static_cast<int>(voiceOvers.size()));
-    return Speak(At(voiceOvers, index), /*male=*/true, audioSource);
+    return Speak(At(voiceOvers, index), /*male=*/true, audioSource, EmptySubtitle::Skip);
 }
 
 /// The first line that is not among the last few; when all are, it forgets them and says any.

@@ -6,12 +6,12 @@
 
 namespace game::Vellmar {
 
-float Speak(const VoiceOverInfo& line, bool male, Ref<AudioSource> source) {
+float Speak(const VoiceOverInfo& line, bool male, Ref<AudioSource> source, EmptySubtitle empty) {
     constexpr float kSubtitleTime = 0.5f;
     const std::shared_ptr<const Sound>& clip = male ? line.maleVoice : line.femaleVoice;
-    if (source && clip) source->Play(clip);
-    if (GameManager::Instance() && !line.subtitle.empty())
-        GameManager::Instance()->SubtitleShow(line.subtitle, kSubtitleTime);
+    if (source) clip ? source->Play(clip) : source->Stop();
+    const bool shows = !line.subtitle.empty() || empty == EmptySubtitle::Show;
+    if (GameManager::Instance() && shows) GameManager::Instance()->SubtitleShow(line.subtitle, kSubtitleTime);
     return clip ? clip->Length() : 0;
 }
 

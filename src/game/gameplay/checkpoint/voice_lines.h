@@ -14,8 +14,12 @@ struct VoiceOverInfo {
     std::string subtitle;
 };
 
-/// Says a line on `source`, cutting off the one before, and shows its subtitle. Gives its length in seconds.
-float Speak(const VoiceOverInfo& line, bool male, Ref<AudioSource> source);
+/// Whether a line without words still puts up its (empty) subtitle: a passenger's does, the robot's does not.
+enum class EmptySubtitle { Show, Skip };
+
+/// Says a line on `source`, cutting off the one before even when the line has no clip, and shows its subtitle.
+/// Gives its length in seconds.
+float Speak(const VoiceOverInfo& line, bool male, Ref<AudioSource> source, EmptySubtitle empty = EmptySubtitle::Show);
 
 /// The lines for one occasion. None is repeated until all have been said; then they are shuffled.
 class VoiceList {

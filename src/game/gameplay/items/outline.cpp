@@ -72,7 +72,9 @@ void Outline::OnValidate() {
     if (!precomputeOutline) {
         bakeKeys.clear();
         bakeValues.clear();
-    } else if (bakeKeys.empty()) {
+    } else if (bakeKeys.empty() || bakeKeys.size() != bakeValues.size()) {
+        bakeKeys.clear();
+        bakeValues.clear();
         Bake();
     }
 }
@@ -145,6 +147,7 @@ void Outline::Bake() {
 }
 
 void Outline::UpdateMaterialProperties() {
+    Expect(outlineFillMaterial && outlineMaskMaterial, "the outline has no materials to set");
     outlineFillMaterial->SetColor("_OutlineColor", outlineColor);
     const auto mode = static_cast<std::size_t>(outlineMode);
     if (mode >= kLooks.size()) return;

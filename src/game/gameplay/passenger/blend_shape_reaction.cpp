@@ -63,7 +63,7 @@ void BlendShapeReaction::Hold(const BlendReactionClass& reaction) {
     if (reactionStayTime <= reaction.reactionTime) return;
     reactionApplied = false;
     isReactionUp = false;
-    aiCharacter->ResetHitTransition();
+    if (aiCharacter) aiCharacter->ResetHitTransition();
 }
 
 void BlendShapeReaction::Fall(BlendReactionClass& reaction) {

@@ -5,6 +5,7 @@
 #include "game/gameplay/checkpoint/crowd_manager.h"
 #include "game/gameplay/checkpoint/robot.h"
 #include "game/gameplay/flow/game_manager.h"
+#include "game/gameplay/flow/sound_manager.h"
 #include "game/gameplay/passenger/ai_character.h"
 
 namespace game::Vellmar {
@@ -56,7 +57,8 @@ void OnHit::OnRaycastHit(Vec3 hitDiraction, float force, int effectIndex, int so
 }
 
 void OnHit::LightHit(const Blow& blow) {
-    if (blow.playHitParticles) GameManager::Instance()->hitParticels->Play();
+    const Ref<GameManager> manager = GameManager::Instance();
+    if (blow.playHitParticles && manager && manager->hitParticels) manager->hitParticels->Play();
     if (blow.isSlap) PlaySound(SoundEffect::BodyHit);
     if (IsHeadPart()) aiCharacter->GeneratePunchDeclas(kBruisesFromAFlinch);
     aiCharacter->OnHitReaction(this, blow.direction);
@@ -64,19 +66,26 @@ void OnHit::LightHit(const Blow& blow) {
 }
 
 void OnHit::HeavyHit(const Blow& blow, int effectIndex, std::optional<int> soundIndex) {
-    const GameManager& manager = *GameManager::Instance();
-    if (blow.playHitParticles) At(manager.hitParticelsBig, effectIndex)->Play();
+    const Ref<GameManager> manager = GameManager::Instance();
+    if (blow.playHitParticles && manager) {
+        if (const Ref<ParticleSystem>& effect = At(manager->hitParticelsBig, effectIndex)) effect->Play();
+    }
     aiCharacter->OnHitToRegdoll(this, blow.direction);
     Push(blow);
 
-    if (manager.crowdManager) manager.crowdManager->StopVoiceOver();
+    if (manager && manager->crowdManager) manager->crowdManager->StopVoiceOver();
+    if (soundIndex && manager && manager->soundManager) {
+        Expect(*soundIndex >= 0 && *soundIndex < std::ssize(manager->soundManager->effects),
+               "the blow asks for a sound that the pool does not have");
+    }
     if (soundIndex) {
         PlaySound(static_cast<SoundEffect>(*soundIndex));
     } else {
         PlaySound(SoundEffect::PlayerHit);
         PlaySound(SoundEffect::BodyHit);
     }
-    if (manager.robot) blow.isSlap ? manager.robot->PlaySlapVoiceOver() : manager.robot->PlayPunchVoiceOver();
+    if (manager && manager->robot)
+        blow.isSlap ? manager->robot->PlaySlapVoiceOver() : manager->robot->PlayPunchVoiceOver();
     if (IsHeadPart()) aiCharacter->GeneratePunchDeclas(kBruisesFromAFall);
 }
 

@@ -31,15 +31,16 @@ const TouchControls& Controls() {
 }  // namespace
 
 void FirstPersonController::OnCreate() {
-    pitch = SignedAngle(playerCamera->GetObject().LocalEuler().x);
     rb = GetObject().Get<Rigidbody>();
     crosshairObject = GetObject().GetInChildren<UiImage>();
-    playerCamera->fieldOfView = fov;
     originalScale = GetObject().LocalScale();
-    jointOriginalPos = joint->LocalPosition();
-    // Also for an unlimited sprint, which could otherwise not begin until its stamina had filled a little.
-    sprintRemaining = sprintDuration;
-    sprintCooldownReset = sprintCooldown;
+    if (joint) jointOriginalPos = joint->LocalPosition();
+    if (!unlimitedSprint) {
+        sprintRemaining = sprintDuration;
+        sprintCooldownReset = sprintCooldown;
+    }
+    playerCamera->fieldOfView = fov;
+    pitch = SignedAngle(playerCamera->GetObject().LocalEuler().x);
 }
 
 void FirstPersonController::OnStart() {
@@ -56,6 +57,7 @@ void FirstPersonController::SetUpCrosshair() {
 
 void FirstPersonController::SetUpSprintBar() {
     sprintBarCG = GetObject().GetInChildren<CanvasGroup>();
+    if (!sprintBarBG || !sprintBar) return;  // a scene without a bar sprints all the same
     sprintBarBG->GetObject().SetActive(useSprintBar);
     sprintBar->GetObject().SetActive(useSprintBar);
     if (!useSprintBar) return;
@@ -63,7 +65,7 @@ void FirstPersonController::SetUpSprintBar() {
     const Vec2 size = Vec2(Service<Display>().windowSize) * Vec2(sprintBarWidthPercent, sprintBarHeightPercent);
     sprintBarBG->GetObject().Get<UiRect>()->size = size;
     sprintBar->GetObject().Get<UiRect>()->size = size - kBarRim;
-    if (hideBarWhenFull) sprintBarCG->SetAlpha(0);
+    if (hideBarWhenFull && sprintBarCG) sprintBarCG->SetAlpha(0);
 }
 
 void FirstPersonController::OnUpdate() {
@@ -160,7 +162,7 @@ void FirstPersonController::Sprint() {
     sprintCooldown = isSprintCooldown ? sprintCooldown - seconds : sprintCooldownReset;
     if (sprintCooldown <= 0) isSprintCooldown = false;
 
-    if (useSprintBar && !unlimitedSprint)
+    if (useSprintBar && !unlimitedSprint && sprintBar)
         sprintBar->GetObject().SetLocalScale({InverseLerp(0, sprintDuration, sprintRemaining), 1, 1});
 }
 
@@ -199,6 +201,7 @@ void FirstPersonController::CheckGround() {
 }
 
 void FirstPersonController::HeadBob() {
+    if (!joint) return;
     if (!isWalking) {
         timer = 0;
         return joint->SetLocalPosition(Lerp(joint->LocalPosition(), jointOriginalPos, Time().delta * bobSpeed));

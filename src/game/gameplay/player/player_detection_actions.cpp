@@ -101,7 +101,11 @@ void PlayerDetection::TakeItem() {
         uiManager->SetGrabButtonState(false);
         return HideSelling();
     }
-    if (item.isBoothButton) return GameManager::Instance()->funBooth->OpenShop(item.itemTypeIndex);
+    if (item.isBoothButton) {
+        if (const Ref<GameManager> manager = GameManager::Instance(); manager && manager->funBooth)
+            manager->funBooth->OpenShop(item.itemTypeIndex);
+        return;
+    }
     if (item.isBoothItem && !TakeFromRack(item)) return;
     PlaySound(SoundEffect::Swing);
     if (equipedIntrectableItem != currentIntrectableItem) TakeIntoHand(*currentIntrectableItem);
@@ -111,7 +115,9 @@ void PlayerDetection::TakeItem() {
 bool PlayerDetection::TakeFromRack(InteractableItem& rackItem) {
     Object& original = rackItem.GetObject();
     if (const Ref<ShopItemIndex> slot = original.Get<ShopItemIndex>()) {
-        FunBooth& booth = *GameManager::Instance()->funBooth;
+        const Ref<GameManager> manager = GameManager::Instance();
+        if (!manager || !manager->funBooth) return false;  // a rack with no booth sells nothing
+        FunBooth& booth = *manager->funBooth;
         if (!booth.EquipItemFromShop(slot->shopIndex)) return false;
         CustomAnalytics::FirebaseEvent(fmt::format("EQUIP_{}_ID_{}", booth.GetCurrentRackName(), slot->shopIndex));
     }
@@ -225,8 +231,9 @@ void PlayerDetection::Sell() {
     PlaySound(SoundEffect::Cash);
     EmptyHand();
     uiManager->UpdateCash(item.GetSellPrice());
-    GameManager::Instance()->sellItemDollorParticels->Play();
     item.GetObject().Destroy();
+    if (const Ref<GameManager> manager = GameManager::Instance(); manager && manager->sellItemDollorParticels)
+        manager->sellItemDollorParticels->Play();
 }
 
 void PlayerDetection::StartRide() {

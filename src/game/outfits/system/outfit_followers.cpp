@@ -24,6 +24,7 @@ void OutfitFollowBlendShapes::OnStart() {
     if (!system || !mesh) return;
     character = system->GetCharacterBody();
     shapes.clear();
+    Expect(mesh->mesh && character && character->mesh, "a garment that follows the body's shapes needs both meshes");
     for (const BlendShape& shape : mesh->mesh->blendShapes)
         shapes.push_back(MatchingShape(*character->mesh, shape.name));
 }

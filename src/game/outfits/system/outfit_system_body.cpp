@@ -130,6 +130,7 @@ void OutfitSystem::SetEyes(const std::shared_ptr<Material>& value) {
 void OutfitSystem::SetAccessories(const std::shared_ptr<Texture>& accessory) {
     if (!CharacterBody) return;
     const std::shared_ptr<Material> skin = CharacterBody->OwnMaterial(kSkinSlot);
+    Expect(skin != nullptr, "the body has no skin material");
     skin->SetTexture(kAccessory, accessory);
     SetSkin(skin, false);
 }

@@ -48,7 +48,9 @@ void Vorn_CharacterObject::SaveCharacter(OutfitSystem& outfitSystem) {
 }
 
 void Vorn_CharacterObject::ReadSkinAndEyes(SkinnedMeshRenderer& body) {
-    const Material& skin = *body.OwnMaterial(kSkinSlot);
+    const std::shared_ptr<Material> skinMaterial = body.OwnMaterial(kSkinSlot);
+    Expect(skinMaterial != nullptr, "the body has no skin material");
+    const Material& skin = *skinMaterial;
     const Material& eyes = *body.OwnMaterial(kEyeSlot);
     SkinColor = ReadColors(skin, kSkinColorProperties);
     skinAccessory = skin.GetTexture(kAccessory);
@@ -105,7 +107,9 @@ void Vorn_CharacterObject::PutOn(const OufitParam& entry, OutfitSystem& outfitSy
 }
 
 void Vorn_CharacterObject::ApplySkin(OutfitSystem& outfitSystem) const {
-    WriteColors(*outfitSystem.GetCharacterBody()->OwnMaterial(kSkinSlot), kSkinColorProperties, SkinColor);
+    const std::shared_ptr<Material> skin = outfitSystem.GetCharacterBody()->OwnMaterial(kSkinSlot);
+    Expect(skin != nullptr, "the body has no skin material");
+    WriteColors(*skin, kSkinColorProperties, SkinColor);
     outfitSystem.SetAccessories(skinAccessory);
 }
 

@@ -168,17 +168,19 @@ std::string UIManager::SecToTimeString(int secs) {
 
 // Resuming goes back to what was there before: a cut-scene, or a level that has ended, does not turn into play.
 void UIManager::OnClick_PauseButton() {
-    if (loadingPanel->IsActive()) return;  // it would stop the loading for good: the overlay covers the way to resume
+    if (loadingPanel && loadingPanel->IsActive()) return;  // it would stop the loading for good: the overlay covers the way to resume
     isPause = !isPause;
     pausePanel->SetActive(isPause);
     Time().scale = isPause ? 0 : 1;
-    bool& playing = GameManager::Instance()->isGamePlaying;
-    if (isPause) {
-        playingBeforePause = std::exchange(playing, false);
-    } else {
-        playing = playing || playingBeforePause;
-        ShowBanners();
+    if (const Ref<GameManager> manager = GameManager::Instance()) {
+        bool& playing = manager->isGamePlaying;
+        if (isPause) {
+            playingBeforePause = std::exchange(playing, false);
+        } else {
+            playing = playing || playingBeforePause;
+        }
     }
+    if (!isPause) ShowBanners();
     CustomAnalytics::FirebaseEvent(isPause ? "GAME_PAUSE" : "GAME_RESUME");
 }
 

@@ -94,7 +94,8 @@ void UIManager::MarkSelectedBullet(int index) const {
 }
 
 void UIManager::BullertPanelState(bool state) const {
-    GameManager::Instance()->soundManager->PlayClick();
+    if (const Ref<GameManager> manager = GameManager::Instance(); manager && manager->soundManager)
+        manager->soundManager->PlayClick();
     bulletSelectionPanel->SetActive(state);
 }
 
