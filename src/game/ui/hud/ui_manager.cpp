@@ -168,7 +168,8 @@ std::string UIManager::SecToTimeString(int secs) {
 
 // Resuming goes back to what was there before: a cut-scene, or a level that has ended, does not turn into play.
 void UIManager::OnClick_PauseButton() {
-    if (loadingPanel && loadingPanel->IsActive()) return;  // it would stop the loading for good: the overlay covers the way to resume
+    // A pause under the loading overlay would stop the loading for good: the overlay covers the way to resume.
+    if (loadingPanel && loadingPanel->IsActive()) return;
     isPause = !isPause;
     pausePanel->SetActive(isPause);
     Time().scale = isPause ? 0 : 1;
