@@ -71,12 +71,12 @@ void GameManager::OnUpdate() {
 
 void GameManager::RunAdBreak() {
     if (m_adWaitTime > adWaitTime - adPanelShowTime) {
-        uIManager->AdIsLoading(true, static_cast<int>(m_adIsLoading));
+        if (uIManager) uIManager->AdIsLoading(true, static_cast<int>(m_adIsLoading));
         if (m_adIsLoading < 0) {
             if (BreakHasAd(addCounterNumber++)) ShowInterstitial();
             m_adWaitTime = 0;
             m_adIsLoading = adPanelShowTime;
-            uIManager->AdIsLoading(false, 0);
+            if (uIManager) uIManager->AdIsLoading(false, 0);
         }
         m_adIsLoading -= Time().delta;
     }
