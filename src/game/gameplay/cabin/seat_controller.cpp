@@ -102,6 +102,11 @@ void TarnwickSeatController::PrepareAtBoardingArea(Vec3 desiredPosition, Quat de
     Enter(State::Staged);
     const std::optional<Vec3> walkable = Service<Navigation>().NearestPoint(desiredPosition, kStagingSearch);
     passengerRoot->SetWorldPose({walkable.value_or(desiredPosition), desiredRotation});
+    // The agent stands where the passenger does, still, until boarding sends it off.
+    StartAgent();
+    if (walkable && navMeshAgent->IsOnNavMesh()) navMeshAgent->Warp(*walkable);
+    navMeshAgent->SetStopped(true);
+    navMeshAgent->ResetPath();
 }
 
 void TarnwickSeatController::BeginBoarding() {
