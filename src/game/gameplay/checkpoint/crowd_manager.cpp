@@ -242,7 +242,8 @@ void CrowdManager::Remove(std::uint32_t id) {
 }
 
 void CrowdManager::SetScanerCamera(Ref<Camera> camera, int scanType) {
-    for (const Ref<AiCharacter>& passenger : passengers) passenger->ScanLookAt(camera->GetObject(), scanType);
+    for (const Ref<AiCharacter>& passenger : passengers)
+        if (passenger) passenger->ScanLookAt(camera->GetObject(), scanType);
 }
 
 void CrowdManager::RemoveScanerCamera() {
