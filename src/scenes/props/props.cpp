@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cmath>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/controller_builder.h"
@@ -23,6 +24,7 @@
 #include "game/demo/raycast_paint.h"
 #include "game/demo/rocket_rotator.h"
 #include "game/demo/spiked_bat.h"
+#include "game/layers.h"
 #include "scenes/common/sounds.h"
 #include "scenes/common/ui_kit/ui_kit.h"
 
@@ -30,6 +32,10 @@ namespace scenes {
 namespace {
 
 constexpr float kEyeHeight = 1.55f;
+constexpr float kFieldOfView = 54;  ///< degrees, top to bottom
+/// The shape of screen that the bat's place was chosen for; on any other its view keeps the same width, so that the bat
+/// stays by the right-hand edge.
+constexpr float kFramedAspect = 16.0f / 9.0f;
 constexpr float kPieceMass = 0.2f;
 
 struct Breakable {
@@ -58,6 +64,28 @@ private:
         const Vec3 direction = GetObject().Rotation() * outwards;
         body.SetVelocity(direction * kSpeed * Dice().Range(0.6f, 1.2f) + kUp * kLift);
         body.SetAngularVelocity(glm::cross(kUp, direction) * kSpin);
+    }
+};
+
+/// Keeps the bat's trigger live only while it swings, so that a bat at rest breaks nothing that it is pushed into.
+class SwingReach final : public Component {
+public:
+    Ref<Animator> animator;
+    Ref<Collider> club;
+
+private:
+    // After the animation, so that the next physics step sees the state that the click has just started.
+    void OnLateUpdate() override { club->SetEnabled(animator->IsInState("Swing")); }
+};
+
+/// Holds a camera's view as wide as the room's is on a screen of `kFramedAspect`, whatever the screen's shape.
+class FixedWidthOfView final : public Component {
+private:
+    void OnLateUpdate() override {
+        Camera& camera = *GetObject().Get<Camera>();
+        const Int2 size = camera.PixelSize();
+        const float halfWidth = std::tan(glm::radians(kFieldOfView / 2)) * kFramedAspect;
+        camera.fieldOfView = glm::degrees(2 * std::atan(halfWidth * static_cast<float>(size.y) / size.x));
     }
 };
 
@@ -125,21 +153,42 @@ std::shared_ptr<const AnimatorController> BatController(const Model& model) {
     return bat.Build();
 }
 
+/// Draws the bat over the room, so that it never sinks into what it is pushed against.
+void AddHandsView(Object& camera) {
+    Camera& room = *camera.Get<Camera>();
+    room.layers = room.layers.Without({layers::kHeldItem});
+    Object& hands = camera.NewChild("Hands Camera");
+    auto& view = hands.Add<Camera>();
+    view.layers = {layers::kHeldItem};
+    view.clear = Camera::Clear::DepthOnly;
+    view.depth = 1;
+    view.fieldOfView = kFieldOfView;
+    view.nearClip = 0.04f;
+    view.farClip = 20;
+    hands.Add<FixedWidthOfView>();
+}
+
 void AddSpikedBat(Object& camera) {
     const Model& model = PropModel("spiked_bat");
     Object& bat = camera.NewChild("Spiked Bat");
     InstantiateInto(model, bat);
+    bat.SetLayerOfTree(layers::kHeldItem);
     bat.Add<Rigidbody>().SetKinematic(true);
-    bat.Require("Bat").Add<CapsuleCollider>(0.12f, 0.6f, kUp * 0.42f).isTrigger = true;
-    bat.Add<Animator>(BatController(model));
+    auto& club = bat.Require("Bat").Add<CapsuleCollider>(0.12f, 0.6f, kUp * 0.42f);
+    club.isTrigger = true;
+    auto& animator = bat.Add<Animator>(BatController(model));
     bat.Add<AudioSource>().group = MixerGroup::Effects;
     bat.Add<Pellow::SpikedBat>().sounds = {LoadEffect("bat_break"), LoadEffect("bat_hit"), LoadEffect("bat_floor")};
+    auto& reach = bat.Add<SwingReach>();
+    reach.animator = animator;
+    reach.club = club;
+    club.SetEnabled(false);
 }
 
 Object& AddFreeCamera(World& world) {
     Object& camera = world.NewObject("Free Camera", kPropsRoomStart + kUp * kEyeHeight);
     camera.SetTag(kMainCameraTag);
-    camera.Add<Camera>().fieldOfView = 54;
+    camera.Add<Camera>().fieldOfView = kFieldOfView;
     camera.Add<AudioListener>();
     camera.Add<Pellow::CameraFPS>();
     camera.Add<RaycastPaint>();
@@ -178,7 +227,9 @@ void BuildProps(World& world) {
     for (const Breakable& breakable : kBreakables) AddBreakable(world, room, breakable);
     AddRocket(room);
     AddDirtyPanel(room);
-    AddSpikedBat(AddFreeCamera(world));
+    Object& camera = AddFreeCamera(world);
+    AddHandsView(camera);
+    AddSpikedBat(camera);
     AddControlsHint(world);
 }
 
