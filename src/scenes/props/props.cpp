@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -37,6 +38,15 @@ constexpr float kFieldOfView = 54;  ///< degrees, top to bottom
 /// stays by the right-hand edge.
 constexpr float kFramedAspect = 16.0f / 9.0f;
 constexpr float kPieceMass = 0.2f;
+constexpr float kLeastPieceShadow = 0.08f;  ///< metres: even a chip leaves a mark on the counter
+
+/// Inside the walls, the floor and the ceiling, as close to them as the camera comes.
+Bounds RoomInside() {
+    constexpr Vec3 kHalfRoom{5.5f, 0, 5};
+    constexpr float kHeight = 4.4f;
+    constexpr float kMargin = 0.35f;
+    return {Vec3(-kHalfRoom.x, 0, -kHalfRoom.z) + kMargin, Vec3(kHalfRoom.x, kHeight, kHalfRoom.z) - kMargin};
+}
 
 struct Breakable {
     const char* name;
@@ -78,6 +88,15 @@ private:
     void OnLateUpdate() override { club->SetEnabled(animator->IsInState("Swing")); }
 };
 
+/// Keeps the flying camera inside the room, whatever it flies at.
+class StayInside final : public Component {
+public:
+    Bounds room;
+
+private:
+    void OnLateUpdate() override { GetObject().SetPosition(room.ClosestPoint(GetObject().Position())); }
+};
+
 /// Holds a camera's view as wide as the room's is on a screen of `kFramedAspect`, whatever the screen's shape.
 class FixedWidthOfView final : public Component {
 private:
@@ -116,7 +135,8 @@ Object& PiecesTemplate(World& world, const Breakable& breakable) {
     for (Object* piece : pieces.Children()) {
         const std::shared_ptr<Mesh> mesh = piece->Get<Renderer>()->mesh;
         piece->SetLayer(Layer::IgnoreRaycast);  // shadows fall past it, and it hides nothing from a wipe
-        piece->Add<BlobShadow>().radius = glm::length(mesh->LocalBounds().Size()) * 0.4f;
+        const Vec3 size = mesh->LocalBounds().Size();
+        piece->Add<BlobShadow>().radius = std::max(kLeastPieceShadow, std::max({size.x, size.y, size.z}) * 0.6f);
         piece->Add<Rigidbody>(kPieceMass).bounciness = 0.25f;
         piece->Add<MeshCollider>(mesh, true);
         piece->Add<Burst>().outwards = Normalized(piece->LocalPosition() - middle);
@@ -191,6 +211,7 @@ Object& AddFreeCamera(World& world) {
     camera.Add<Camera>().fieldOfView = kFieldOfView;
     camera.Add<AudioListener>();
     camera.Add<Pellow::CameraFPS>();
+    camera.Add<StayInside>().room = RoomInside();
     camera.Add<RaycastPaint>();
     return camera;
 }
@@ -200,8 +221,8 @@ void AddControlsHint(World& world) {
         return fmt::format("<color=#FFC93C>{}</color> {}", keys, action);
     };
     const std::string text =
-        fmt::format("{}     {}     {}     {}", control("WASD", "fly"), control("E / Q", "up, down"),
-                    control("Click", "smash and wipe"), control("Esc", "free the mouse"));
+        fmt::format("{}     {}     {}     {}     {}", control("WASD", "fly"), control("E / Q", "up, down"),
+                    control("Click", "smash"), control("Drag", "wipe"), control("Esc", "free the mouse"));
     Object& canvas = ui::NewCanvas(world, "Props Canvas");
     ui::AddCrosshair(canvas);
     UiImage& pill = ui::AddImage(canvas, "Controls Hint", Pinned(anchor::kBottom, {0, 14}, {720, 44}),
