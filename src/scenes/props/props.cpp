@@ -134,9 +134,9 @@ Object& PiecesTemplate(World& world, const Breakable& breakable) {
     const Vec3 middle = BodyBounds(breakable.file).Center();
     for (Object* piece : pieces.Children()) {
         const std::shared_ptr<Mesh> mesh = piece->Get<Renderer>()->mesh;
-        piece->SetLayer(Layer::IgnoreRaycast);  // shadows fall past it, and it hides nothing from a wipe
-        const Vec3 size = mesh->LocalBounds().Size();
-        piece->Add<BlobShadow>().radius = std::max(kLeastPieceShadow, std::max({size.x, size.y, size.z}) * 0.6f);
+        piece->SetLayer(Layer::IgnoreRaycast);         // shadows fall past it, and it hides nothing from a wipe
+        const Vec3 size = mesh->LocalBounds().Size();  // the blob fades to its rim, so it must reach past the piece
+        piece->Add<BlobShadow>().radius = std::max(kLeastPieceShadow, std::max({size.x, size.y, size.z}) * 0.9f);
         piece->Add<Rigidbody>(kPieceMass).bounciness = 0.25f;
         piece->Add<MeshCollider>(mesh, true);
         piece->Add<Burst>().outwards = Normalized(piece->LocalPosition() - middle);
