@@ -162,6 +162,22 @@ void AddObstacles(Model& model, const std::vector<Solid>& obstacles) {
     }
 }
 
+/// Enough that a lamp's rim stays round from right underneath.
+constexpr int kLampSides = 48;
+
+/// The glowing bowl of a ceiling lamp, from just above the ceiling down: the lower part of a flat ellipsoid.
+Mesh LampBowl() {
+    constexpr Vec2 kRadii{0.33f, 0.1f};
+    constexpr int kSteps = 6;
+    constexpr float kTop = 0.3f;  // turns from the bottom
+    std::vector<Vec2> profile;
+    for (int step = 0; step <= kSteps; ++step) {
+        const Vec2 round = OnCircle(kTop * step / kSteps - 0.25f);
+        profile.emplace_back(round.x * kRadii.x, round.y * kRadii.y);
+    }
+    return Lathe(profile, kLampSides);
+}
+
 }  // namespace
 
 Assembly PaintedWall(float length, float height, Color plaster) {
@@ -216,8 +232,8 @@ Assembly Ceiling(Vec2 halfSize, float height) {
         if (row > 0) ceiling.Add(Box({halfSize.x, 0.12f, 0.1f}, 0.04f), kWood, kBright, Move({0, height - 0.06f, z}));
         for (int column = 0; column < bays.x; ++column) {
             const Mat4 lamp = Move({(column + 0.5f) * bay.x - halfSize.x, height - 0.03f, z + bay.y / 2});
-            ceiling.Add(Torus(0.34f, 0.045f, 18, 5), kTeal, kBright, lamp);
-            ceiling.Add(Ball({}, {0.33f, 0.1f, 0.33f}, 12), Rgb(0xFFFDF4), kGlowing, lamp);
+            ceiling.Add(Torus(0.34f, 0.045f, kLampSides, 6), kTeal, kBright, lamp);
+            ceiling.Add(LampBowl(), Rgb(0xFFFDF4), kGlowing, lamp);
         }
     }
     ceiling.Obstruct({0, height + kHalfWall, 0}, {halfSize.x, kHalfWall, halfSize.y});

@@ -25,10 +25,11 @@ constexpr Vec3 kUrnSpot{3.3f, 0, -1.2f};
 constexpr Vec3 kGnomeSpot{-3.1f, 0, -1.5f};
 
 Assembly Plinth(float radius, float height, Color color) {
+    constexpr int kRound = 48;  // sides enough to look round from right beside it
     Assembly plinth;
-    plinth.Add(Puck(radius * 0.85f, radius * 0.85f, height - 0.05f, 0.02f, 24), kWhite, kSatin);
-    plinth.Add(Puck(radius, radius, 0.12f, 0.04f, 24), kNavy, kSatin);
-    plinth.Add(Puck(radius, radius, 0.1f, 0.035f, 24), color, kSatin, Move({0, height - 0.1f, 0}));
+    plinth.Add(Puck(radius * 0.85f, radius * 0.85f, height - 0.05f, 0.02f, kRound), kWhite, kSatin);
+    plinth.Add(Puck(radius, radius, 0.12f, 0.04f, kRound), kNavy, kSatin);
+    plinth.Add(Puck(radius, radius, 0.1f, 0.035f, kRound), color, kSatin, Move({0, height - 0.1f, 0}));
     plinth.Shade({0, height / 2, 0}, {radius * 0.8f, height / 2, radius * 0.8f}, std::min(radius * 0.8f, height / 2));
     plinth.Obstruct({0, height / 2, 0}, {radius * 0.85f, height / 2, radius * 0.85f});
     return plinth;

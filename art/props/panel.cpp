@@ -1,4 +1,6 @@
 // A holiday poster, and the dirt that hides it.
+#include <array>
+
 #include "art/kit/palette.h"
 #include "art/kit/shapes.h"
 #include "art/props/props.h"
@@ -65,6 +67,26 @@ void PaintCaption(Canvas& poster, std::string_view text, Vec2 at, float size, Co
     poster.Fill(letters.Grown(size / 11).Moved({0, -size / 24}), kNavy).Fill(letters.Grown(1), color);
 }
 
+/// Blotches of every size, 0 to 1. Each layer of noise is turned and shifted against the others, so that the squares
+/// that it is made on never line up into a grid.
+float Grime(Vec2 pixel) {
+    struct Layer {
+        float size;  ///< pixels
+        float weight;
+        float turns;
+        Vec2 shift;  ///< squares
+    };
+    constexpr std::array kLayers{Layer{110, 0.55f, 0.09f, {13.3f, 71.8f}}, Layer{37, 0.3f, 0.23f, {45.6f, 7.1f}},
+                                 Layer{9, 0.15f, 0.37f, {88.2f, 31.4f}}};
+    float grime = 0;
+    for (const Layer& layer : kLayers) {
+        const Vec2 across = OnCircle(layer.turns);
+        const Vec2 turned{glm::dot(pixel, across), glm::dot(pixel, Vec2(-across.y, across.x))};
+        grime += layer.weight * Noise(turned / layer.size + layer.shift);
+    }
+    return grime;
+}
+
 Canvas HolidayPoster() {
     Canvas poster(kSide, kSide);
     poster.Set(LinearGradient({0, kSeaLevel}, Rgb(0xC9EEFF), {0, kSide}, Rgb(0x3FA2F5)));
@@ -94,8 +116,7 @@ Canvas Dirt() {
     constexpr Vec2 kScrawl{256, 380};  // over plain sky, where it reads best
     Canvas dirt(kSize, kSize);
     dirt.Set([](Vec2 pixel) {
-        const float grime = 0.55f * Noise(pixel / 110.0f) + 0.3f * Noise(pixel / 37.0f) + 0.15f * Noise(pixel / 9.0f);
-        return Lerp(Rgb(0xC4A584, 0.84f), Rgb(0x9A7860, 0.98f), SmoothStep(0.25f, 0.75f, grime));
+        return Lerp(Rgb(0xC4A584, 0.84f), Rgb(0x9A7860, 0.98f), SmoothStep(0.25f, 0.75f, Grime(pixel)));
     });
     for (int splat = 0; splat < 14; ++splat) {
         const Vec2 center = Vec2(Scatter(splat * 5), Scatter(splat * 5 + 1)) * dirt.Size();

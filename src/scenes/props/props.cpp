@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/controller_builder.h"
@@ -23,6 +25,7 @@
 #include "game/demo/raycast_paint.h"
 #include "game/demo/rocket_rotator.h"
 #include "game/demo/spiked_bat.h"
+#include "game/layers.h"
 #include "scenes/common/sounds.h"
 #include "scenes/common/ui_kit/ui_kit.h"
 
@@ -30,7 +33,20 @@ namespace scenes {
 namespace {
 
 constexpr float kEyeHeight = 1.55f;
+constexpr float kFieldOfView = 54;  ///< degrees, top to bottom
+/// The shape of screen that the bat's place was chosen for; on any other its view keeps the same width, so that the bat
+/// stays by the right-hand edge.
+constexpr float kFramedAspect = 16.0f / 9.0f;
 constexpr float kPieceMass = 0.2f;
+constexpr float kLeastPieceShadow = 0.08f;  ///< metres: even a chip leaves a mark on the counter
+
+/// Inside the walls, the floor and the ceiling, as close to them as the camera comes.
+Bounds RoomInside() {
+    constexpr Vec3 kHalfRoom{5.5f, 0, 5};
+    constexpr float kHeight = 4.4f;
+    constexpr float kMargin = 0.35f;
+    return {Vec3(-kHalfRoom.x, 0, -kHalfRoom.z) + kMargin, Vec3(kHalfRoom.x, kHeight, kHalfRoom.z) - kMargin};
+}
 
 struct Breakable {
     const char* name;
@@ -61,6 +77,37 @@ private:
     }
 };
 
+/// Keeps the bat's trigger live only while it swings, so that a bat at rest breaks nothing that it is pushed into.
+class SwingReach final : public Component {
+public:
+    Ref<Animator> animator;
+    Ref<Collider> club;
+
+private:
+    // After the animation, so that the next physics step sees the state that the click has just started.
+    void OnLateUpdate() override { club->SetEnabled(animator->IsInState("Swing")); }
+};
+
+/// Keeps the flying camera inside the room, whatever it flies at.
+class StayInside final : public Component {
+public:
+    Bounds room;
+
+private:
+    void OnLateUpdate() override { GetObject().SetPosition(room.ClosestPoint(GetObject().Position())); }
+};
+
+/// Holds a camera's view as wide as the room's is on a screen of `kFramedAspect`, whatever the screen's shape.
+class FixedWidthOfView final : public Component {
+private:
+    void OnLateUpdate() override {
+        Camera& camera = *GetObject().Get<Camera>();
+        const Int2 size = camera.PixelSize();
+        const float halfWidth = std::tan(glm::radians(kFieldOfView / 2)) * kFramedAspect;
+        camera.fieldOfView = glm::degrees(2 * std::atan(halfWidth * static_cast<float>(size.y) / size.x));
+    }
+};
+
 const Model& PropModel(std::string_view file) {
     return *Service<Assets>().LoadModel(fmt::format("models/props/{}.glb", file));
 }
@@ -87,8 +134,9 @@ Object& PiecesTemplate(World& world, const Breakable& breakable) {
     const Vec3 middle = BodyBounds(breakable.file).Center();
     for (Object* piece : pieces.Children()) {
         const std::shared_ptr<Mesh> mesh = piece->Get<Renderer>()->mesh;
-        piece->SetLayer(Layer::IgnoreRaycast);  // shadows fall past it, and it hides nothing from a wipe
-        piece->Add<BlobShadow>().radius = glm::length(mesh->LocalBounds().Size()) * 0.4f;
+        piece->SetLayer(Layer::IgnoreRaycast);         // shadows fall past it, and it hides nothing from a wipe
+        const Vec3 size = mesh->LocalBounds().Size();  // the blob fades to its rim, so it must reach past the piece
+        piece->Add<BlobShadow>().radius = std::max(kLeastPieceShadow, std::max({size.x, size.y, size.z}) * 0.9f);
         piece->Add<Rigidbody>(kPieceMass).bounciness = 0.25f;
         piece->Add<MeshCollider>(mesh, true);
         piece->Add<Burst>().outwards = Normalized(piece->LocalPosition() - middle);
@@ -125,23 +173,45 @@ std::shared_ptr<const AnimatorController> BatController(const Model& model) {
     return bat.Build();
 }
 
+/// Draws the bat over the room, so that it never sinks into what it is pushed against.
+void AddHandsView(Object& camera) {
+    Camera& room = *camera.Get<Camera>();
+    room.layers = room.layers.Without({layers::kHeldItem});
+    Object& hands = camera.NewChild("Hands Camera");
+    auto& view = hands.Add<Camera>();
+    view.layers = {layers::kHeldItem};
+    view.clear = Camera::Clear::DepthOnly;
+    view.depth = 1;
+    view.fieldOfView = kFieldOfView;
+    view.nearClip = 0.04f;
+    view.farClip = 20;
+    hands.Add<FixedWidthOfView>();
+}
+
 void AddSpikedBat(Object& camera) {
     const Model& model = PropModel("spiked_bat");
     Object& bat = camera.NewChild("Spiked Bat");
     InstantiateInto(model, bat);
+    bat.SetLayerOfTree(layers::kHeldItem);
     bat.Add<Rigidbody>().SetKinematic(true);
-    bat.Require("Bat").Add<CapsuleCollider>(0.12f, 0.6f, kUp * 0.42f).isTrigger = true;
-    bat.Add<Animator>(BatController(model));
+    auto& club = bat.Require("Bat").Add<CapsuleCollider>(0.12f, 0.6f, kUp * 0.42f);
+    club.isTrigger = true;
+    auto& animator = bat.Add<Animator>(BatController(model));
     bat.Add<AudioSource>().group = MixerGroup::Effects;
     bat.Add<Pellow::SpikedBat>().sounds = {LoadEffect("bat_break"), LoadEffect("bat_hit"), LoadEffect("bat_floor")};
+    auto& reach = bat.Add<SwingReach>();
+    reach.animator = animator;
+    reach.club = club;
+    club.SetEnabled(false);
 }
 
 Object& AddFreeCamera(World& world) {
     Object& camera = world.NewObject("Free Camera", kPropsRoomStart + kUp * kEyeHeight);
     camera.SetTag(kMainCameraTag);
-    camera.Add<Camera>().fieldOfView = 54;
+    camera.Add<Camera>().fieldOfView = kFieldOfView;
     camera.Add<AudioListener>();
     camera.Add<Pellow::CameraFPS>();
+    camera.Add<StayInside>().room = RoomInside();
     camera.Add<RaycastPaint>();
     return camera;
 }
@@ -151,8 +221,8 @@ void AddControlsHint(World& world) {
         return fmt::format("<color=#FFC93C>{}</color> {}", keys, action);
     };
     const std::string text =
-        fmt::format("{}     {}     {}     {}", control("WASD", "fly"), control("E / Q", "up, down"),
-                    control("Click", "smash and wipe"), control("Esc", "free the mouse"));
+        fmt::format("{}     {}     {}     {}     {}", control("WASD", "fly"), control("E / Q", "up, down"),
+                    control("Click", "smash"), control("Drag", "wipe"), control("Esc", "free the mouse"));
     Object& canvas = ui::NewCanvas(world, "Props Canvas");
     ui::AddCrosshair(canvas);
     UiImage& pill = ui::AddImage(canvas, "Controls Hint", Pinned(anchor::kBottom, {0, 14}, {720, 44}),
@@ -178,7 +248,9 @@ void BuildProps(World& world) {
     for (const Breakable& breakable : kBreakables) AddBreakable(world, room, breakable);
     AddRocket(room);
     AddDirtyPanel(room);
-    AddSpikedBat(AddFreeCamera(world));
+    Object& camera = AddFreeCamera(world);
+    AddHandsView(camera);
+    AddSpikedBat(camera);
     AddControlsHint(world);
 }
 
