@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 #include "shell.h"
 #include "support/world_test.h"
@@ -82,13 +83,19 @@ TEST(Programs, TheSameSeedAndScriptPrintTheSameState) {
     EXPECT_NE(smash(8), first);
 }
 
-TEST(Programs, ABrokenAssetIsNamedInOneLine) {
+TEST(Programs, ABrokenAssetIsNamedInOneLineWithWhatIsWrong) {
     const std::string linkAssets = fmt::format("cp -rs '{}/.' assets", AssetsFolder().string());
-    for (const char* damage : {"rm $model", "head -c 100 $model >cut; mv cut $model", "rm $model; echo text >$model"}) {
-        ExpectOneLine(1, {fmt::format("{}; for model in assets/models/props/*.glb; do {}; done; "
-                                      "playtest --scene Props --assets assets",
-                                      linkAssets, damage),
-                          "models/.*\\.glb.+"});
+    const std::string models = "for model in assets/models/props/*.glb; do {}; done; playtest --scene Props";
+    const std::string prices = "rm assets/prices.json; {} >assets/prices.json; playtest --mode checkpoint";
+    const std::array<std::string, 3> cases[] = {
+        {models, "rm $model", "cannot load assets/models/props/[^ /]+\\.glb: No such file"},
+        {models, "head -c 100 $model >cut; mv cut $model", "cannot load assets/models/props/[^ /]+\\.glb: .*truncated"},
+        {models, "rm $model; echo text >$model", "cannot load assets/models/props/[^ /]+\\.glb: not a binary glTF"},
+        {prices, R"(echo '{"Knife": "cheap"}')", "assets/prices\\.json: .*must be number"},
+    };
+    for (const auto& [command, damage, reason] : cases) {
+        ExpectOneLine(
+            1, {fmt::format("{}; {} --assets assets", linkAssets, fmt::format(fmt::runtime(command), damage)), reason});
     }
 }
 
