@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <thread>
 
 #include "shell.h"
 #include "support/world_test.h"
@@ -82,13 +84,19 @@ TEST(Programs, TheSameSeedAndScriptPrintTheSameState) {
     EXPECT_NE(smash(8), first);
 }
 
-TEST(Programs, ABrokenAssetIsNamedInOneLine) {
+TEST(Programs, ABrokenAssetIsNamedInOneLineWithWhatIsWrong) {
     const std::string linkAssets = fmt::format("cp -rs '{}/.' assets", AssetsFolder().string());
-    for (const char* damage : {"rm $model", "head -c 100 $model >cut; mv cut $model", "rm $model; echo text >$model"}) {
-        ExpectOneLine(1, {fmt::format("{}; for model in assets/models/props/*.glb; do {}; done; "
-                                      "playtest --scene Props --assets assets",
-                                      linkAssets, damage),
-                          "models/.*\\.glb.+"});
+    const std::string models = "for model in assets/models/props/*.glb; do {}; done; playtest --scene Props";
+    const std::string prices = "rm assets/prices.json; {} >assets/prices.json; playtest --mode checkpoint";
+    const std::array<std::string, 3> cases[] = {
+        {models, "rm $model", "cannot load assets/models/props/[^ /]+\\.glb: No such file"},
+        {models, "head -c 100 $model >cut; mv cut $model", "cannot load assets/models/props/[^ /]+\\.glb: .*truncated"},
+        {models, "rm $model; echo text >$model", "cannot load assets/models/props/[^ /]+\\.glb: not a binary glTF"},
+        {prices, R"(echo '{"Knife": "cheap"}')", "assets/prices\\.json: .*must be number"},
+    };
+    for (const auto& [command, damage, reason] : cases) {
+        ExpectOneLine(
+            1, {fmt::format("{}; {} --assets assets", linkAssets, fmt::format(fmt::runtime(command), damage)), reason});
     }
 }
 
@@ -105,14 +113,31 @@ TEST(Programs, SayInOneLineThatThereIsNoDisplayOrNoOpenGl) {
     EXPECT_THAT(shot.errors, testing::MatchesRegex("(\\[info[^\n]*\n)*[^\n]*OpenGL ES 3[^\n]*\n"));
 }
 
-TEST(Programs, TheGameShowsAPictureSetsADamagedSaveAsideAndQuitsWhenAsked) {
+TEST(Programs, TheGameShowsTheRoomTurnsWithTheMouseSetsADamagedSaveAsideAndQuitsWhenAsked) {
+    using namespace std::chrono_literals;
     constexpr std::size_t kColorsOfARoom = 500;
+    constexpr std::size_t kWindowPixels = 640 * 360;
     const VirtualDisplay display;
     const platform::TemporaryFolder data;
     platform::ReplaceFile(data.Path() / "preferences.json", "{");
 
-    Process game(fmt::format("exec tarnwick --scene Props --size 640x360 --data-dir '{}'", data.Path().string()));
+    Process game(
+        fmt::format("exec tarnwick --scene Props --ads none --size 640x360 --data-dir '{}'", data.Path().string()));
     EXPECT_TRUE(Eventually([&] { return display.ColorCount() > kColorsOfARoom; }));
+    EXPECT_EQ(Shell("xdotool search --name Tarnwick windowfocus --sync mousemove --window %1 320 180").status, 0);
+    // Only a bat's sway and the aircraft outside move by themselves, while a turn of the view moves nearly all, and
+    // the same turn back shows the room as it was.
+    std::string still;
+    EXPECT_TRUE(Eventually([&] {
+        still = display.Picture();
+        std::this_thread::sleep_for(200ms);
+        return VirtualDisplay::ChangedPixels(still, display.Picture()) < kWindowPixels / 10;
+    })) << "the picture settles";
+    const auto changed = [&] { return VirtualDisplay::ChangedPixels(still, display.Picture()); };
+    EXPECT_EQ(Shell("xdotool mousemove_relative 60 0").status, 0);
+    EXPECT_TRUE(Eventually([&] { return changed() > kWindowPixels / 2; })) << "the view turns";
+    EXPECT_EQ(Shell("xdotool mousemove_relative -- -60 0").status, 0);
+    EXPECT_TRUE(Eventually([&] { return changed() < kWindowPixels / 10; })) << "and turns back";
     const Outcome outcome = game.Stop();
 
     EXPECT_EQ(outcome.status, 0) << outcome.errors;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::size_t kMostBytes = 16 << 20;
 constexpr int kSignalStatus = 128;
+constexpr std::size_t kPixelBytes = 4;
 
 }  // namespace
 
@@ -63,14 +64,26 @@ VirtualDisplay::VirtualDisplay()
 }
 
 std::size_t VirtualDisplay::ColorCount() const {
-    constexpr std::size_t kHeaderBytes = 8192;  // more than the dump's header and colour map
-    constexpr std::size_t kPixelBytes = 4;
-    const std::string dump = platform::ReadSmallFile(screen_.Path() / "Xvfb_screen0", kMostBytes).value_or("");
+    const std::string picture = Picture();
     std::unordered_set<std::string_view> colors;
-    for (std::size_t i = kHeaderBytes; i + kPixelBytes <= dump.size(); i += kPixelBytes) {
-        colors.emplace(&dump[i], kPixelBytes);
+    for (std::size_t i = 0; i + kPixelBytes <= picture.size(); i += kPixelBytes) {
+        colors.emplace(&picture[i], kPixelBytes);
     }
     return colors.size();
+}
+
+std::string VirtualDisplay::Picture() const {
+    constexpr std::size_t kHeaderBytes = 8192;  // more than the dump's header and colour map
+    const std::string dump = platform::ReadSmallFile(screen_.Path() / "Xvfb_screen0", kMostBytes).value_or("");
+    return dump.size() > kHeaderBytes ? dump.substr(kHeaderBytes) : "";
+}
+
+std::size_t VirtualDisplay::ChangedPixels(std::string_view before, std::string_view after) {
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i + kPixelBytes <= std::min(before.size(), after.size()); i += kPixelBytes) {
+        changed += before.substr(i, kPixelBytes) != after.substr(i, kPixelBytes) ? 1 : 0;
+    }
+    return changed;
 }
 
 }  // namespace test

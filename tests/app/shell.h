@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "platform/desktop/files.h"
@@ -53,6 +54,10 @@ public:
 
     /// How many different colours the screen shows.
     std::size_t ColorCount() const;
+    /// What the screen shows, four bytes a pixel.
+    std::string Picture() const;
+    /// How many pixels differ between two pictures.
+    static std::size_t ChangedPixels(std::string_view before, std::string_view after);
 
 private:
     platform::TemporaryFolder screen_;

@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void Refuse(std::string_view root, std::string_view path, std::string_view reason) {
-    throw FatalError(fmt::format("cannot load {}: {}", (fs::path(root) / path).string(), reason));
+[[noreturn]] void Refuse(const Assets& assets, std::string_view path, std::string_view reason) {
+    throw FatalError(fmt::format("cannot load {}: {}", assets.PathOf(path), reason));
 }
 
 /// The cached asset; or else what `decode` makes of the file `path + extension`, given its bytes and its bare name.
@@ -32,7 +32,7 @@ auto Load(const Assets& assets, Cache& cache, std::string_view path, std::string
         auto asset = decode(assets.ReadBytes(file), fs::path(file).stem().string());
         return cache.emplace(path, std::make_shared<decltype(asset)>(std::move(asset))).first->second;
     } catch (const Malformed& reason) {
-        Refuse(assets.Root(), file, reason.what());
+        Refuse(assets, file, reason.what());
     }
 }
 
@@ -78,13 +78,17 @@ std::vector<std::uint8_t> Assets::ReadBytes(std::string_view path) const {
     const fs::path file = fs::path(root_) / path;
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
-    if (error) Refuse(root_, path, error.message());
+    if (error) Refuse(*this, path, error.message());
 
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     std::ifstream stream(file, std::ios::binary);
     stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!stream) Refuse(root_, path, "the file cannot be read");
+    if (!stream) Refuse(*this, path, "the file cannot be read");
     return bytes;
+}
+
+std::string Assets::PathOf(std::string_view path) const {
+    return (fs::path(root_) / path).string();
 }
 
 bool Assets::Exists(std::string_view path) const {

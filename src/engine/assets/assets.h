@@ -39,6 +39,8 @@ public:
     /// The paths of the files directly inside a folder, sorted. None when there is no such folder.
     std::vector<std::string> List(std::string_view folder) const;
     const std::string& Root() const { return root_; }
+    /// Where a file is, as complaints name it: the folder and the path within it, "assets/models/desk.glb".
+    std::string PathOf(std::string_view path) const;
 
 private:
     template <class T>

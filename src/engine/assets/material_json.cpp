@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
@@ -16,32 +17,49 @@ Vec4 ToVector(const Json& numbers, Vec4 rest) {
     return rest;
 }
 
-Json::object_t Table(const Json& description, const char* key) {
-    return description.value(key, Json::object_t());
+/// `field` tells which part is being read, for the complaint when it is not what it should be.
+void Apply(const Json& description, Material& material, Assets& assets, std::string& field) {
+    Demand(description.is_object(), "a material is not a JSON object");
+    const auto read = [&](const char* key, auto value) {
+        field = key;
+        return description.value(key, value);
+    };
+    const auto each = [&](const char* key, const auto& apply) {
+        field = key;
+        for (const auto& [name, value] : description.value(key, Json::object_t())) {
+            field = fmt::format("{}/{}", key, name);
+            apply(name, value);
+        }
+    };
+    material.name = read("name", material.name);
+    material.shader = read("shader", material.shader);
+    material.transparent = read("transparent", material.transparent);
+    material.doubleSided = read("doubleSided", material.doubleSided);
+    material.queue = read("queue", material.transparent ? Material::kTransparentQueue : material.queue);
+
+    each("floats", [&](const std::string& name, const Json& value) { material.SetFloat(name, value.get<float>()); });
+    each("colors",
+         [&](const std::string& name, const Json& value) { material.SetColor(name, ToVector(value, kBlack)); });
+    each("vectors", [&](const std::string& name, const Json& value) { material.SetVector(name, ToVector(value, {})); });
+    each("textures", [&](const std::string& name, const Json& path) {
+        material.SetTexture(name, path.is_null() ? nullptr : assets.LoadTexture(path.get<std::string>()));
+    });
 }
 
-void Apply(const Json& description, Material& material, Assets& assets) {
-    material.name = description.value("name", material.name);
-    material.shader = description.value("shader", material.shader);
-    material.transparent = description.value("transparent", material.transparent);
-    material.doubleSided = description.value("doubleSided", material.doubleSided);
-    material.queue = description.value("queue", material.transparent ? Material::kTransparentQueue : material.queue);
-
-    for (const auto& [name, value] : Table(description, "floats")) material.SetFloat(name, value.get<float>());
-    for (const auto& [name, value] : Table(description, "colors")) material.SetColor(name, ToVector(value, kBlack));
-    for (const auto& [name, value] : Table(description, "vectors")) material.SetVector(name, ToVector(value, {}));
-    for (const auto& [name, path] : Table(description, "textures")) {
-        material.SetTexture(name, path.is_null() ? nullptr : assets.LoadTexture(path.get<std::string>()));
-    }
+[[noreturn]] void Refuse(const std::string& field, const char* reason) {
+    throw Malformed(field.empty() ? reason : fmt::format("{}: {}", field, reason));
 }
 
 }  // namespace
 
 void ApplyMaterialJson(std::string_view json, Material& material, Assets& assets) {
+    std::string field;
     try {
-        Apply(Json::parse(json), material, assets);
+        Apply(Json::parse(json), material, assets, field);
     } catch (const Json::exception& error) {
-        throw Malformed(error.what());
+        Refuse(field, error.what());
+    } catch (const Malformed& error) {
+        Refuse(field, error.what());
     }
 }
 

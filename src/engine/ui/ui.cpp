@@ -102,8 +102,8 @@ Ref<Object> Ui::FindVisible(std::string_view name) const {
 
 const Font& Ui::GetFont() {
     if (!font_) {
-        const std::string& root = Service<Assets>().Root();
-        font_ = std::make_unique<Font>(root + "/fonts/Text.ttf", root + "/fonts/Icons.ttf");
+        const Assets& assets = Service<Assets>();
+        font_ = std::make_unique<Font>(assets.PathOf("fonts/Text.ttf"), assets.PathOf("fonts/Icons.ttf"));
     }
     return *font_;
 }

@@ -14,7 +14,7 @@ void ReadDataFile(std::string_view path, const std::function<void(const nlohmann
     } catch (const FatalError&) {
         throw;
     } catch (const std::exception& error) {
-        throw FatalError(fmt::format("{}: {}", path, error.what()));
+        throw FatalError(fmt::format("{}: {}", Service<Assets>().PathOf(path), error.what()));
     }
 }
 

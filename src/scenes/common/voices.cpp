@@ -20,10 +20,10 @@ VoiceScript::VoiceScript(std::string speaker) : speaker_(std::move(speaker)) {
 
 std::vector<VoiceLine> VoiceScript::Load(std::string_view list) const {
     const auto found = subtitles_.find(list);
-    if (found == subtitles_.end() || found->second.empty()) {
-        throw engine::FatalError(fmt::format("{}: there are no lines for \"{}\"", Path(), list));
-    }
     auto& assets = engine::Service<engine::Assets>();
+    if (found == subtitles_.end() || found->second.empty()) {
+        throw engine::FatalError(fmt::format("{}: there are no lines for \"{}\"", assets.PathOf(Path()), list));
+    }
     std::vector<VoiceLine> lines;
     for (const std::string& subtitle : found->second) {
         const auto recording = [&](std::string_view take) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/assets.h"
 #include "scenes/common/data_file.h"
 #include "scenes/scenes.h"
 
@@ -19,7 +20,8 @@ Prices::Prices() {
 
 int Prices::Of(std::string_view thing) const {
     const auto found = prices_.find(thing);
-    if (found == prices_.end()) throw FatalError(fmt::format("{}: \"{}\" has no price", kPath, thing));
+    if (found == prices_.end())
+        throw FatalError(fmt::format("{}: \"{}\" has no price", Service<Assets>().PathOf(kPath), thing));
     return found->second;
 }
 

@@ -126,6 +126,8 @@ TEST_F(AssetsTest, ABadFileIsFatalAndSaysWhichAndWhy) {
     Write("cut.png", Cut(EncodePng(Image(9, 9)), 20));
     Write("Odd.json", ToBytes(R"({"floats": {"_X": "one"}})"));
     Write("Cut.json", ToBytes(R"({"floats": )"));
+    Write("Flat.json", ToBytes(R"({"colors": {"_Tint": 1}})"));
+    Write("Sure.json", ToBytes(R"({"transparent": "yes"})"));
 
     EXPECT_THAT([&] { assets.LoadModel("absent.glb"); }, IsRefused("absent.glb", "No such file"));
     EXPECT_THAT([&] { assets.LoadSound("cut.wav"); }, IsRefused("cut.wav", "truncated"));
@@ -133,7 +135,10 @@ TEST_F(AssetsTest, ABadFileIsFatalAndSaysWhichAndWhy) {
     EXPECT_THAT([&] { assets.LoadSound("cut.ogg"); }, IsRefused("cut.ogg", "truncated"));
     EXPECT_THAT([&] { assets.LoadTexture("cut.png"); }, IsRefused("cut.png", "truncated"));
     EXPECT_THAT([&] { assets.LoadTexture("cut.wav"); }, IsRefused("cut.wav", "not a PNG"));
+    EXPECT_THAT([&] { assets.LoadMaterial("Odd"); }, IsRefused("Odd.json", "floats/_X: "));
     EXPECT_THAT([&] { assets.LoadMaterial("Odd"); }, IsRefused("Odd.json", "number"));
+    EXPECT_THAT([&] { assets.LoadMaterial("Flat"); }, IsRefused("Flat.json", "colors/_Tint: "));
+    EXPECT_THAT([&] { assets.LoadMaterial("Sure"); }, IsRefused("Sure.json", "transparent: "));
     EXPECT_THAT([&] { assets.LoadMaterial("Cut"); }, IsRefused("Cut.json", "end of input"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/assets/animation_clip.h"
@@ -56,8 +57,28 @@ constexpr const char* kDocument = R"({
     {"bufferView": 8, "componentType": 5126, "count": 2, "type": "SCALAR"},
     {"bufferView": 9, "componentType": 5126, "count": 6, "type": "VEC3"},
     {"bufferView": 11, "componentType": 5123, "count": 3, "type": "SCALAR"},
-    {"bufferView": 12, "componentType": 5125, "count": 4, "type": "SCALAR"}]
+    {"bufferView": 12, "componentType": 5125, "count": 4, "type": "SCALAR"},
+    {"bufferView": 13, "componentType": 5122, "count": 4, "type": "VEC3"},
+    {"bufferView": 13, "byteOffset": 8, "componentType": 5120, "normalized": true, "count": 4, "type": "VEC3"},
+    {"bufferView": 14, "componentType": 5126, "count": 4, "type": "VEC2"},
+    {"bufferView": 15, "componentType": 5123, "count": 4, "type": "VEC4"},
+    {"bufferView": 16, "componentType": 5126, "count": 4, "type": "VEC4"},
+    {"bufferView": 17, "componentType": 5126, "count": 4, "type": "VEC3",
+     "sparse": {"count": 1, "indices": {"bufferView": 18, "componentType": 5121}, "values": {"bufferView": 27}}},
+    {"bufferView": 19, "componentType": 5121, "normalized": true, "count": 4, "type": "VEC4"},
+    {"bufferView": 20, "componentType": 5126, "count": 4, "type": "VEC4"},
+    {"bufferView": 21, "componentType": 5126, "count": 4, "type": "VEC3"},
+    {"bufferView": 22, "componentType": 5126, "count": 4, "type": "VEC3"},
+    {"bufferView": 23, "componentType": 5126, "count": 2, "type": "VEC4"},
+    {"bufferView": 24, "componentType": 5126, "count": 2, "type": "VEC3"},
+    {"bufferView": 25, "componentType": 5126, "count": 4, "type": "SCALAR"}]
 })";
+
+/// Positions and normals packed small, as exporters pack them, with room for alignment.
+struct QuantisedVertex {
+    std::array<std::int16_t, 4> position;
+    std::array<std::int8_t, 4> normal;
+};
 
 struct Glb {
     Glb() {
@@ -75,6 +96,24 @@ struct Glb {
         View(EncodePng(Image(2, 1, kWhite)));                                       // 10
         View<std::uint16_t>({0, 1, 2});                                             // 11: one triangle
         View<std::uint32_t>({0, 1, 3, 2});                                          // 12: a fan
+        // Other exporters' forms, read through the accessors from 12 on. 13: the square packed small, interleaved
+        const std::array<std::int8_t, 4> forward{0, 0, 127};
+        View<QuantisedVertex>({{{0, 0, 0}, forward}, {{1, 0, 0}, forward}, {{0, 1, 0}, forward}, {{1, 1, 0}, forward}});
+        json["bufferViews"][13]["byteStride"] = sizeof(QuantisedVertex);
+        View<float>({0, 1, 1, 1, 0, 0, 1, 0});                                  // 14: UVs
+        View<std::uint16_t>({0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0});  // 15: joints
+        View<float>({0.2f, 0.8f, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0});    // 16: weights
+        View<float>({0, 0, 0, 1, 0, 0, 0, 1, 0, 9, 9, 9});                      // 17: a wrong corner
+        View<std::uint8_t>({3});                                                // 18: its index
+        View<std::uint32_t>({0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0x33FFFFFF});  // 19: colours, RGBA bytes
+        View(std::vector<Vec4>(4, {1, 0, 0, 1}));                               // 20: tangents
+        View<float>({0, 0, 0, 0, 0, 0, 0, 0, 0.5f, 0, 0, 0});                   // 21: a second shape
+        View<float>({0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0});                      // 22: and its normals
+        View<Vec4>({{0, 0, 0, 1}, {0, 0.7071068f, 0, 0.7071068f}});             // 23: rotations
+        View<Vec3>({Vec3(1), Vec3(3)});                                         // 24: scales
+        View<float>({0, 0, 1, 0.5f});                                           // 25: two shapes' weights
+        View(Assets(FIXTURES "/../../fuzz/seeds").ReadBytes("baseline.jpg"));   // 26
+        View<float>({1, 1, 0});                                                 // 27: the corner put right
         json["buffers"][0]["byteLength"] = buffer.size();
     }
 
@@ -86,7 +125,7 @@ struct Glb {
         buffer.resize((buffer.size() + 3) / 4 * 4);
     }
 
-    Glb& Set(const char* pointer, const char* value) {
+    Glb& Set(const std::string& pointer, const char* value) {
         json[Json::json_pointer(pointer)] = Json::parse(value);
         return *this;
     }
@@ -160,6 +199,47 @@ TEST_F(ModelTest, InterleavedNormalisedAndSparseAttributesAreRead) {
     EXPECT_THAT(flag.blendShapeWeights, ElementsAre(25));
 }
 
+TEST_F(ModelTest, OtherExportersFormsOfTheSameVerticesReadTheSame) {
+    const std::string attributes = "/meshes/0/primitives/0/attributes/";
+    const std::vector<std::pair<std::string, const char*>> cases[] = {
+        {{"/extensionsRequired", R"(["KHR_mesh_quantization"])"},
+         {attributes + "POSITION", "12"},
+         {attributes + "NORMAL", "13"}},
+        {{attributes + "TEXCOORD_0", "14"}},
+        {{attributes + "JOINTS_0", "15"}, {attributes + "WEIGHTS_0", "16"}},
+        {{attributes + "POSITION", "17"}},
+        {{attributes + "TEXCOORD_1", "14"}, {attributes + "TANGENT", "19"}},
+    };
+    const Mesh plain = *Load(Glb().File()).GetNode("Flag").mesh;
+    for (const auto& changes : cases) {
+        SCOPED_TRACE(changes.back().first);
+        Glb glb;
+        for (const auto& [pointer, value] : changes) glb.Set(pointer, value);
+        const Mesh mesh = *Load(glb.File()).GetNode("Flag").mesh;
+        EXPECT_EQ(mesh.positions, plain.positions);
+        EXPECT_EQ(mesh.normals, plain.normals);
+        EXPECT_EQ(mesh.uvs, plain.uvs);
+        EXPECT_TRUE(mesh.colors.empty());
+        EXPECT_EQ(mesh.joints, plain.joints);
+        ASSERT_EQ(mesh.weights.size(), plain.weights.size());
+        for (std::size_t i = 0; i < mesh.weights.size(); ++i)
+            EXPECT_THAT(mesh.weights[i], IsNear(plain.weights[i], kClose));
+        EXPECT_EQ(mesh.indices, plain.indices);
+        const BlendShape& wave = mesh.blendShapes.at(0);
+        ASSERT_EQ(wave.deltas.size(), 1U);
+        EXPECT_EQ(wave.deltas[0].vertex, 3U);
+        EXPECT_EQ(wave.deltas[0].position, plain.blendShapes[0].deltas[0].position);
+    }
+}
+
+TEST_F(ModelTest, VertexColoursAreKeptAndASkinWithoutBindMatricesBindsAtTheOrigin) {
+    Glb glb;
+    glb.Set("/meshes/0/primitives/0/attributes/COLOR_0", "18").json["skins"][0].erase("inverseBindMatrices");
+    const Mesh mesh = *Load(glb.File()).GetNode("Flag").mesh;
+    EXPECT_THAT(mesh.colors, ElementsAre(Vec4(1, 0, 0, 1), Vec4(0, 1, 0, 1), Vec4(0, 0, 1, 1), Vec4(1, 1, 1, 0.2f)));
+    EXPECT_THAT(mesh.bindPoses, ElementsAre(Mat4(), Mat4()));
+}
+
 TEST_F(ModelTest, EveryKindOfPrimitiveKeepsItsFront) {
     const std::pair<const char*, float> cases[] = {
         {R"({"attributes": {"POSITION": 0, "NORMAL": 1}, "indices": 10})", 0.5f},
@@ -187,6 +267,15 @@ TEST_F(ModelTest, MaterialsTakeTheirColourTextureAndExtras) {
     EXPECT_EQ(cloth->GetTexture(kMainTexture)->wrap, TextureWrap::Clamp);
 }
 
+TEST_F(ModelTest, AJpegTextureIsRead) {
+    const auto cloth =
+        Load(Glb().Set("/images/0", R"({"bufferView": 26, "mimeType": "image/jpeg"})").File()).GetMaterial("Cloth");
+    const Image& image = cloth->GetTexture(kMainTexture)->image;
+    ASSERT_EQ(image.Size(), Int2(16, 16));
+    EXPECT_GT(image.GetPixel(8, 15).r, 0.8f) << "red at the top";
+    EXPECT_GT(image.GetPixel(8, 0).b, 0.8f);
+}
+
 TEST_F(ModelTest, ClipsKeepTheirCurvesAndEvents) {
     const auto sway = Load(Glb().File()).GetClip("Sway");
     EXPECT_EQ(sway->length, 2);
@@ -198,6 +287,44 @@ TEST_F(ModelTest, ClipsKeepTheirCurvesAndEvents) {
     EXPECT_EQ(wave.property, "Wave");
     EXPECT_EQ(wave.Sample(1.9f).x, 0);
     EXPECT_EQ(wave.Sample(5).x, 200);
+}
+
+TEST_F(ModelTest, LinearRotationsAndScalesAndTwoShapesWithNormalsArePlayed) {
+    Glb glb;
+    glb.Set("/meshes/0/primitives/0/targets/1", R"({"POSITION": 20, "NORMAL": 21})")
+        .Set("/meshes/0/extras/targetNames/1", R"("Bend")")
+        .Set("/meshes/0/weights/1", "0.5")
+        .Set("/animations/0/samplers/1", R"({"input": 8, "output": 24})")
+        .Set("/animations/0/samplers/2", R"({"input": 8, "output": 22})")
+        .Set("/animations/0/samplers/3", R"({"input": 8, "output": 23})")
+        .Set("/animations/0/channels/2", R"({"sampler": 2, "target": {"node": 0, "path": "rotation"}})")
+        .Set("/animations/0/channels/3", R"({"sampler": 3, "target": {"node": 0, "path": "scale"}})");
+    const Model model = Load(glb.File());
+    const ModelNode& flag = model.GetNode("Flag");
+    EXPECT_THAT(flag.blendShapeWeights, ElementsAre(25, 50));
+    const BlendShape& bend = flag.mesh->blendShapes.at(flag.mesh->BlendShapeIndex("Bend"));
+    ASSERT_EQ(bend.deltas.size(), 2U);
+    EXPECT_EQ(bend.deltas[0].vertex, 1U);
+    EXPECT_EQ(bend.deltas[0].position, Vec3());
+    EXPECT_EQ(bend.deltas[0].normal, kUp);
+    EXPECT_EQ(bend.deltas[1].vertex, 2U);
+    EXPECT_EQ(bend.deltas[1].position, Vec3(0, 0, 0.5f));
+    EXPECT_EQ(bend.deltas[1].normal, -kRight);
+
+    const auto sway = model.GetClip("Sway");
+    const auto track = [&](AnimationTrack::Channel channel, const std::string& property = "") -> const AnimationTrack& {
+        const auto found = std::ranges::find_if(
+            sway->tracks, [&](const AnimationTrack& t) { return t.channel == channel && t.property == property; });
+        EXPECT_NE(found, sway->tracks.end()) << property;
+        return found == sway->tracks.end() ? sway->tracks.at(0) : *found;
+    };
+    using Channel = AnimationTrack::Channel;
+    const Quat turning = UnpackRotation(track(Channel::Rotation).Sample(1));
+    EXPECT_NEAR(Angle(turning, Quat()), 45, 0.1f);
+    EXPECT_NEAR(Angle(turning, model.GetNode("Bone").rotation), 45, 0.1f);
+    EXPECT_THAT(Vec3(track(Channel::Scale).Sample(1)), IsNear(Vec3(2), kClose));
+    EXPECT_NEAR(track(Channel::BlendShape, "Wave").Sample(1).x, 50, kClose);
+    EXPECT_NEAR(track(Channel::BlendShape, "Bend").Sample(1).x, 25, kClose);
 }
 
 TEST_F(ModelTest, AMalformedModelIsRefusedWithItsReason) {

@@ -107,14 +107,18 @@ TEST_F(RagdollTest, TakesAHeavyBlowOnAnyBoneHoldsTogetherStaysInTheRoomAndRests)
             doll.Body(trial % kBoneCount).AddForce(direction * 375.0f, ForceMode::Impulse);
 
             float widest = 0;
+            float hipsSpeed = 0;  // soon after the blow, before a fall can lend them any
+            int looks = 0;
             bool inside = true;
             EXPECT_TRUE(RunUntil(
                 [&] {
                     widest = std::max(widest, doll.WidestJoint());
+                    if (looks++ < 4) hipsSpeed = std::max(hipsSpeed, glm::length(doll.Body(kHips).Velocity()));
                     for (const Object* bone : doll.bones) inside &= room.Contains(bone->Position());
                     return doll.Body(kHips).IsSleeping();
                 },
                 10));
+            EXPECT_GT(hipsSpeed, 2) << "the blow moves the body";
             EXPECT_LT(widest, 0.05f);
             EXPECT_TRUE(inside);
         }

@@ -167,7 +167,8 @@ void Device::Count(int triangles) {
 Shader& Device::ShaderNamed(const std::string& name) {
     if (const auto known = shaders_.find(name); known != shaders_.end()) return known->second;
     const std::string path = fmt::format("shaders/{}.glsl", name);
-    return shaders_.emplace(name, Shader{ShaderSource::Parse(assets_.ReadText(path), path)}).first->second;
+    return shaders_.emplace(name, Shader{ShaderSource::Parse(assets_.ReadText(path), assets_.PathOf(path))})
+        .first->second;
 }
 
 Program& Device::Use(Shader& shader, unsigned variant) {
