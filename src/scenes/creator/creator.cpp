@@ -5,7 +5,7 @@
 #include "engine/assets/texture.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "scenes/common/dressing_room.h"
-#include "scenes/common/sounds.h"
+#include "scenes/common/sound_manager.h"
 #include "scenes/creator/panels.h"
 #include "scenes/passenger/passenger.h"
 
