@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "game/gameplay/flow/sound_manager.h"
 #include "game/outfits/system/garment_colors.h"
+#include "game/outfits/system/naming.h"
 #include "game/outfits/system/outfit.h"
 #include "scenes/passenger/passenger_controller.h"
 
@@ -78,7 +79,12 @@ void Fitting::Uncover(CharacterDresser& dresser, OutfitType slot) const {
     for (int i = 0; i < kOutfitTypeCount; ++i) {
         const auto other = static_cast<OutfitType>(i);
         if (!hides(GarmentIn(Character(), other))) continue;
-        while (GarmentIn(Character(), other)) dresser.IndexDown(OutfitTypeName(other));
+        // Once round the slot's list at most: it ends on its placeholder, if it has one.
+        const std::string_view name = OutfitTypeName(other);
+        const auto rack = std::ranges::count(dresser._outfits, name,
+                                             [](const Ref<Object>& garment) { return CategoryOf(garment->Name()); });
+        for (auto step = rack; step > 0 && GarmentIn(Character(), other); --step) dresser.IndexDown(name);
+        Expect(!GarmentIn(Character(), other), "the list of a garment that covers another has no placeholder");
     }
 }
 
