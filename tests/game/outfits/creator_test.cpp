@@ -118,7 +118,7 @@ TEST_F(Creator, APickKeepsOpacityAndABlankSwatchEditsNothing) {
     EXPECT_EQ(picker->Swatches[kVestSwatch]->color, kClear);
 }
 
-TEST_F(Creator, ADressThatCannotBeSteppedOffIsAFault) {
+TEST_F(Creator, WhatIsMissingIsAFaultAndChangesNothing) {
     // A dress whose list has no placeholder cannot be stepped off for a top.
     const auto dress = std::ranges::find(creator->_outfits, "Garment_Overall_Dress01",
                                          [](const Ref<Object>& garment) { return garment->Name(); });
@@ -135,6 +135,18 @@ TEST_F(Creator, ADressThatCannotBeSteppedOffIsAFault) {
     fitting.creator = dresses;
     EXPECT_THROW(fitting.Step(scenes::creator::kChoices.front(), +1), Fault);
     EXPECT_EQ(Worn(Overall), "Garment_Overall_Dress01");
+
+    // A body without the material that is being edited, or that is to be.
+    SkinnedMeshRenderer& body = *character->GetCharacterBody();
+    creator->SelectSkin();
+    const Color swatch = picker->Swatches[0]->color;
+    body.SetSharedMaterial(nullptr, kSkinSlot);
+    EXPECT_THROW(picker->SetHSV(0, 1, 1), Fault);
+    EXPECT_EQ(picker->Swatches[0]->color, swatch);
+    EXPECT_THROW(creator->ToggleTop(), Fault);
+    body.SetSharedMaterial(nullptr, kEyeSlot);
+    EXPECT_THROW(creator->SelectEyes(), Fault);
+    EXPECT_TRUE(picker->IsEditing(ColorPickerControl::ReferneceSet::Skin));
 }
 
 TEST_F(Creator, AReplacementTakesOverTheSpinner) {
