@@ -17,6 +17,7 @@ namespace {
 
 using Kind = Choice::Kind;
 
+constexpr std::string_view kNone = "None";  ///< an empty slot, and the make-up that is none
 constexpr float kFadeSeconds = 0.25f;
 constexpr int kWhirlTicks = 12;
 constexpr float kWhirlTickSeconds = 0.07f;
@@ -171,7 +172,7 @@ std::string_view Fitting::Title(const Choice& choice) const {
         case Kind::Outfit: break;
     }
     const Ref<Renderer> worn = Worn(choice);
-    return worn ? std::string_view(worn->GetObject().Name()) : "None";
+    return worn ? std::string_view(worn->GetObject().Name()) : kNone;
 }
 
 Color Fitting::MainColor(const Choice& choice) const {
@@ -179,7 +180,9 @@ Color Fitting::MainColor(const Choice& choice) const {
     switch (choice.kind) {
         case Kind::Skin: return body.SharedMaterial(kSkinSlot)->GetColor(Picker().SkinReferneceIDs.front());
         case Kind::Eyes: return body.SharedMaterial(kEyeSlot)->GetColor(Picker().EyesReferneceIDs.front());
-        case Kind::Accessory: return body.SharedMaterial(kSkinSlot)->GetColor(Picker().AccessoryReferneceIDs.front());
+        case Kind::Accessory:
+            if (Title(choice) == kNone) return kClear;
+            return body.SharedMaterial(kSkinSlot)->GetColor(Picker().AccessoryReferneceIDs.front());
         case Kind::Outfit: break;
     }
     const Ref<Renderer> worn = Worn(choice);
