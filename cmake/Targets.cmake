@@ -14,10 +14,10 @@ function(tarnwick_add_folders)
     endforeach()
 endfunction()
 
-# The .cpp files at or below the calling folder, but for those of its subfolders that hold a CMakeLists.txt.
+# The .cpp files at or below the calling folder, but for those below it that hold a CMakeLists.txt, at any depth.
 function(tarnwick_own_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
-    file(GLOB lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
     foreach(list IN LISTS lists)
         cmake_path(GET list PARENT_PATH folder)
         list(FILTER sources EXCLUDE REGEX "^${folder}/")

@@ -161,8 +161,9 @@ Assembly Room() {
     wall.Add(Suitcase(kBlue), At({-2.9f, 0, -0.6f}, -15));
     wall.Add(HatBox(kPurple, 0.22f), At({1.75f, 0, -1.1f}));
     wall.Add(HatBox(kCoral, 0.16f), At({1.77f, 0.255f, -1.1f}));
-    wall.Add(Box({0.54f, 0.16f, 0.04f}, 0.03f, 2), kNavy, kLit, Move({2.46f, 1.85f, -0.03f}));
-    wall.Label({2.46f, 1.85f, -0.075f}, Icon("hanger") + " Fitting room", 0.13f, kYellow);
+    // High over the rail, where it shows above the panels on any screen from 4:3 to 21:9.
+    wall.Add(Box({0.36f, 0.08f, 0.04f}, 0.02f, 2), kNavy, kLit, Move({2.4f, 2.55f, -0.03f}));
+    wall.Label({2.4f, 2.55f, -0.075f}, Icon("hanger") + " Fitting room", 0.085f, kYellow);
 
     Assembly room = Plinth();
     room.Add(wall, At({0, 0, kBackWall}));

@@ -7,7 +7,7 @@
 #include "game/layers.h"
 #include "game/outfits/passenger/cloth_manager.h"
 #include "game/ui/hud/ui_manager.h"
-#include "scenes/common/sounds.h"
+#include "scenes/common/sound_manager.h"
 #include "scenes/effects/effects.h"
 #include "scenes/hud/hud.h"
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "scenes/common/prelude.h"
 
 namespace scenes {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/scenes.h"
+#include "scenes/common/prelude.h"
 
 namespace scenes {
 

@@ -6,6 +6,7 @@
 #include "engine/input/pointer_freer.h"
 #include "game/ui/menus/loading.h"
 #include "scenes/common/ui_kit/sway.h"
+#include "scenes/scenes.h"
 
 namespace scenes {
 namespace {

@@ -4,18 +4,11 @@
 #include <memory>
 #include <string_view>
 
-#include "game/gameplay/flow/sound_manager.h"
-
-namespace engine {
-class World;
-}
+#include "engine/audio/audio_source.h"
 
 namespace scenes {
 
 std::shared_ptr<const engine::Sound> LoadEffect(std::string_view name);
-
-/// A new object "SoundManager" with every effect and the click.
-game::Vellmar::SoundManager& AddSoundManager(engine::World& world);
 
 /// A source that is heard from where `object` is, and plays `name` when told to.
 engine::AudioSource& AddEffectSource(engine::Object& object, std::string_view name);

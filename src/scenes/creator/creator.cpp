@@ -5,7 +5,7 @@
 #include "engine/assets/texture.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "scenes/common/dressing_room.h"
-#include "scenes/common/sounds.h"
+#include "scenes/common/sound_manager.h"
 #include "scenes/creator/panels.h"
 #include "scenes/passenger/passenger.h"
 
@@ -65,6 +65,7 @@ std::vector<Ref<Object>> Racks(const Wardrobe& wardrobe, const Vorn_CharacterObj
         const auto start = std::ssize(racks);
         for (const Garment& garment : wardrobe.garments)
             if (garment.slot == static_cast<OutfitType>(slot)) racks.emplace_back(garment.worn->GetObject());
+        if (start == std::ssize(racks)) continue;  // nothing is made for this slot
         auto first = std::find_first_of(racks.begin() + start, racks.end(), worn.begin(), worn.end());
         if (first == racks.end()) --first;  // placeholders are listed last
         std::rotate(racks.begin() + start, first, racks.end());
@@ -85,7 +86,7 @@ std::vector<std::shared_ptr<Texture>> MakeUp(const Wardrobe& wardrobe) {
     return textures;
 }
 
-/// Puts on the first entry of each list, which is where the steppers start.
+/// Puts on the first entry of each list, which is where the steppers start. An empty list leaves the body as it is.
 class FirstLook final : public Component {
 public:
     FirstLook(std::shared_ptr<Vorn_CharacterObject> look, Ref<CharacterDresser> dresser)
@@ -95,9 +96,10 @@ private:
     void OnCreate() override {
         OutfitSystem& character = *dresser_->character;
         look_->ApplyAtOnce(character);
-        character.SetSkin(dresser_->skinPresets.front(), false);
-        character.SetEyes(dresser_->eyesPresets.front());
-        character.SetAccessories(dresser_->accessories.front());
+        const CharacterDresser& dresser = *dresser_;
+        if (!dresser.skinPresets.empty()) character.SetSkin(dresser.skinPresets.front(), false);
+        if (!dresser.eyesPresets.empty()) character.SetEyes(dresser.eyesPresets.front());
+        if (!dresser.accessories.empty()) character.SetAccessories(dresser.accessories.front());
     }
 
     std::shared_ptr<Vorn_CharacterObject> look_;

@@ -9,7 +9,7 @@ namespace {
 using enum Page;
 
 constexpr float kDialHeight = 40;
-constexpr float kCaptionWidth = 122;
+constexpr float kCaptionWidth = 134;  ///< "Corners down" at full size
 
 /// A slider for one value of the character.
 struct Dial {

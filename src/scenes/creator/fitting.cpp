@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "game/gameplay/flow/sound_manager.h"
 #include "game/outfits/system/garment_colors.h"
+#include "game/outfits/system/naming.h"
 #include "game/outfits/system/outfit.h"
 #include "scenes/passenger/passenger_controller.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using Kind = Choice::Kind;
 
+constexpr std::string_view kNone = "None";  ///< an empty slot, and the make-up that is none
 constexpr float kFadeSeconds = 0.25f;
 constexpr int kWhirlTicks = 12;
 constexpr float kWhirlTickSeconds = 0.07f;
@@ -78,7 +80,12 @@ void Fitting::Uncover(CharacterDresser& dresser, OutfitType slot) const {
     for (int i = 0; i < kOutfitTypeCount; ++i) {
         const auto other = static_cast<OutfitType>(i);
         if (!hides(GarmentIn(Character(), other))) continue;
-        while (GarmentIn(Character(), other)) dresser.IndexDown(OutfitTypeName(other));
+        // Once round the slot's list at most: it ends on its placeholder, if it has one.
+        const std::string_view name = OutfitTypeName(other);
+        const auto rack = std::ranges::count(dresser._outfits, name,
+                                             [](const Ref<Object>& garment) { return CategoryOf(garment->Name()); });
+        for (auto step = rack; step > 0 && GarmentIn(Character(), other); --step) dresser.IndexDown(name);
+        Expect(!GarmentIn(Character(), other), "the list of a garment that covers another has no placeholder");
     }
 }
 
@@ -165,7 +172,7 @@ std::string_view Fitting::Title(const Choice& choice) const {
         case Kind::Outfit: break;
     }
     const Ref<Renderer> worn = Worn(choice);
-    return worn ? std::string_view(worn->GetObject().Name()) : "None";
+    return worn ? std::string_view(worn->GetObject().Name()) : kNone;
 }
 
 Color Fitting::MainColor(const Choice& choice) const {
@@ -173,7 +180,9 @@ Color Fitting::MainColor(const Choice& choice) const {
     switch (choice.kind) {
         case Kind::Skin: return body.SharedMaterial(kSkinSlot)->GetColor(Picker().SkinReferneceIDs.front());
         case Kind::Eyes: return body.SharedMaterial(kEyeSlot)->GetColor(Picker().EyesReferneceIDs.front());
-        case Kind::Accessory: return body.SharedMaterial(kSkinSlot)->GetColor(Picker().AccessoryReferneceIDs.front());
+        case Kind::Accessory:
+            if (Title(choice) == kNone) return kClear;
+            return body.SharedMaterial(kSkinSlot)->GetColor(Picker().AccessoryReferneceIDs.front());
         case Kind::Outfit: break;
     }
     const Ref<Renderer> worn = Worn(choice);

@@ -53,7 +53,7 @@ Object& AddCard(Object& column, std::string name, float drop, float spacing) {
 
 /// The middle of a wardrobe row: what is worn, and a way to its colours.
 void AddPlate(Object& row, Fitting& fitting, const Choice& choice) {
-    constexpr float kCaptionWidth = 88;
+    constexpr float kCaptionWidth = 100;  ///< "Whiskers" and a gap
     UiImage& plate = ui::AddImage(row, fmt::format("Colour {}", choice.name),
                                   Inset(kRowHeight + 5, 2, kRowHeight + 5, 2), ui::ShapeSprite(ui::Shape::Capsule));
     Object& element = plate.GetObject();

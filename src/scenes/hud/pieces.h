@@ -3,6 +3,7 @@
 
 #include "game/ui/hud/ui_manager.h"
 #include "scenes/common/ui_kit/ui_kit.h"
+#include "scenes/scenes.h"
 
 namespace scenes::ui {
 

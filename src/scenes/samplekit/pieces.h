@@ -3,7 +3,7 @@
 
 #include "game/outfits/samplekit/fake_loader.h"
 #include "game/outfits/samplekit/ui_customization_demo.h"
-#include "scenes/scenes.h"
+#include "scenes/common/prelude.h"
 
 namespace scenes::samplekit {
 

@@ -75,11 +75,11 @@ Label& Captioned(Label& shown) {
     return source;
 }
 
-/// Gives a category's button its badge, and lights it while the panel is open on it.
+/// Gives a category's button its badge, lights it while the panel is open on it, and fades its "None".
 class CategoryFace final : public Widget {
 public:
     Ref<UICustomizationDemo> screen;
-    Ref<Label> nothingWorn;
+    Ref<Label> worn;
 
 private:
     void OnStart() override {
@@ -90,7 +90,7 @@ private:
     void OnUiFrame(float /*seconds*/) override {
         const bool chosen = screen->CurrentCategory() == Category();
         GetObject().Get<UiImage>()->overrideSprite = chosen ? chosenSprite_ : Sprite();
-        nothingWorn->SetEnabled(GetObject().Get<UICategoryItem>()->Value().empty());
+        worn->color = GetObject().Get<UICategoryItem>()->Value().empty() ? WithAlpha(ui::kNavy, 0.5f) : ui::kNavy;
     }
     const std::string& Category() const { return GetObject().Get<UICategoryItem>()->Title(); }
 
@@ -113,17 +113,16 @@ void AddCategoryList(UICustomizationDemo& screen) {
     const Anchoring size = Sized(kCategoryButton.x, kCategoryButton.y);
     Object& button = ui::AddImage(list, "Category", size, ui::BarSprite(Tone::White)).GetObject();
     button.Add<PressLook>().pressed.scale = 0.96f;
-    const Anchoring secondLine = Inset(76, 13, 14, 36);
     auto& face = button.Add<CategoryFace>();
     face.screen = screen;
-    face.nothingWorn = ui::AddLabel(button, "none", secondLine, 15, WithAlpha(ui::kNavy, 0.5f));
-    face.nothingWorn->alignment = anchor::kLeft;
+    face.worn = ui::AddLabel(button, "", Inset(76, 13, 14, 36), 15, ui::kNavy);
+    face.worn->alignment = anchor::kLeft;
+    face.worn->GetObject().SetName("Worn Caption");
     auto& item = button.Add<UICategoryItem>();
     item.m_Button = button.Add<Button>();
     item.m_CategoryTitle = Captioned(AddHeading(button, Inset(76, 34, 14, 7), 23, anchor::kLeft));
-    item.m_EquipedItemTitle = ui::AddLabel(button, "", secondLine, 15, ui::kNavy);
-    item.m_EquipedItemTitle->alignment = anchor::kLeft;
-    item.m_EquipedItemTitle->GetObject().SetName("Worn");
+    item.m_EquipedItemTitle = Captioned(*face.worn);
+    item.m_EquipedItemTitle->GetObject().SetName("Worn");  // the key, as the kit wrote it
     screen.m_CategoryItemPrefab = item;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "game/gameplay/checkpoint/collider_events.h"
+#include "game/gameplay/flow/sound_manager.h"
 #include "game/gameplay/passenger/blend_shape_reaction.h"
 #include "game/gameplay/tools/ranged_gun.h"
 #include "game/gameplay/tools/spring_punch.h"

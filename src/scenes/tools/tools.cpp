@@ -3,6 +3,7 @@
 #include "engine/assets/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "game/gameplay/flow/sound_manager.h"
 #include "game/gameplay/tools/bat.h"
 #include "game/gameplay/tools/scaner.h"
 #include "game/gameplay/tools/trumpet.h"

@@ -7,6 +7,7 @@
 #include "game/outfits/system/naming.h"
 #include "game/outfits/system/outfit.h"
 #include "game/outfits/system/outfit_system.h"
+#include "scenes/creator/fitting.h"
 #include "scenes/passenger/passenger.h"
 #include "support/game_test.h"
 
@@ -115,6 +116,37 @@ TEST_F(Creator, APickKeepsOpacityAndABlankSwatchEditsNothing) {
     picker->SetSV(0.5f, 0.5f);
     EXPECT_EQ(*character->GetCharacterBody()->SharedMaterial(kEyeSlot), eyes);
     EXPECT_EQ(picker->Swatches[kVestSwatch]->color, kClear);
+}
+
+TEST_F(Creator, WhatIsMissingIsAFaultAndChangesNothing) {
+    // A dress whose list has no placeholder cannot be stepped off for a top.
+    const auto dress = std::ranges::find(creator->_outfits, "Garment_Overall_Dress01",
+                                         [](const Ref<Object>& garment) { return garment->Name(); });
+    ASSERT_NE(dress, creator->_outfits.end());
+    Object& rack = launch.GetWorld().NewObject("Short Rack");
+    rack.SetActive(false);
+    auto& dresses = rack.Add<DemoCharacterCreator>();
+    dresses.character = character;
+    dresses.colorPickerControl = picker;
+    dresses._outfits = {*dress};
+    rack.SetActive(true);
+    dresses.IndexUp("Overall");
+    auto& fitting = *Find<scenes::creator::Fitting>();
+    fitting.creator = dresses;
+    EXPECT_THROW(fitting.Step(scenes::creator::kChoices.front(), +1), Fault);
+    EXPECT_EQ(Worn(Overall), "Garment_Overall_Dress01");
+
+    // A body without the material that is being edited, or that is to be.
+    SkinnedMeshRenderer& body = *character->GetCharacterBody();
+    creator->SelectSkin();
+    const Color swatch = picker->Swatches[0]->color;
+    body.SetSharedMaterial(nullptr, kSkinSlot);
+    EXPECT_THROW(picker->SetHSV(0, 1, 1), Fault);
+    EXPECT_EQ(picker->Swatches[0]->color, swatch);
+    EXPECT_THROW(creator->ToggleTop(), Fault);
+    body.SetSharedMaterial(nullptr, kEyeSlot);
+    EXPECT_THROW(creator->SelectEyes(), Fault);
+    EXPECT_TRUE(picker->IsEditing(ColorPickerControl::ReferneceSet::Skin));
 }
 
 TEST_F(Creator, AReplacementTakesOverTheSpinner) {

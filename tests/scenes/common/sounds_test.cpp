@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_system.h"
+#include "scenes/common/sound_manager.h"
 #include "scenes/common/voices.h"
 #include "support/world_test.h"
 

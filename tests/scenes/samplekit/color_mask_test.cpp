@@ -7,7 +7,7 @@
 namespace {
 
 using namespace engine;
-using game::Ostrel::Lumaform::Customization::FakeLoader;
+using Ostrel::Lumaform::Customization::FakeLoader;
 
 class ColorMaskTest : public test::PictureTest {
 protected:

@@ -54,8 +54,9 @@ void CharacterDresser::ToggleBot() {
 }
 
 void CharacterDresser::ToggleOpacity(std::string_view property) {
-    const Color color = character->CharacterMaterial->GetColor(property);
     const std::shared_ptr<Material> skin = character->GetCharacterBody()->OwnMaterial(kSkinSlot);
+    Expect(skin != nullptr, "the body has no skin material");
+    const Color color = skin->GetColor(property);
     skin->SetColor(property, WithAlpha(color, color.w == 1 ? 0 : 1));
     character->SetSkin(skin, false);
 }

@@ -69,9 +69,10 @@ void ColorPickerControl::UpdateOutputImage() {
     }
     const std::string_view property = PropertyOf(currentSwatch);
     if (property.empty()) return;
+    const std::shared_ptr<Material> material = colorObject->OwnMaterial(MaterialSlot);
+    Expect(material != nullptr, "the edited slot has no material");
     At(Swatches, currentSwatch)->color = color;
-    Material& material = *colorObject->OwnMaterial(MaterialSlot);
-    material.SetColor(property, WithAlpha(color, material.GetColor(property).w));
+    material->SetColor(property, WithAlpha(color, material->GetColor(property).w));
 }
 
 void ColorPickerControl::ChangeSwatch(int value) {
@@ -106,10 +107,13 @@ void ColorPickerControl::ChangeObject(Ref<Object> ob) {
 
 void ColorPickerControl::SelectBody(Object& character, ReferneceSet set) {
     OutfitSystem& system = *character.Get<OutfitSystem>();
+    const int slot = set == ReferneceSet::Eyes ? kEyeSlot : kSkinSlot;
+    std::shared_ptr<Material> material = system.GetCharacterBody()->OwnMaterial(slot);
+    Expect(material != nullptr, "the body has no material in the slot to edit");
     colorObject = system.GetCharacterBody();
     ActiveReferneceSet = set;
-    MaterialSlot = set == ReferneceSet::Eyes ? kEyeSlot : kSkinSlot;
-    colorMaterial = colorObject->OwnMaterial(MaterialSlot);
+    MaterialSlot = slot;
+    colorMaterial = std::move(material);
     if (set == ReferneceSet::Eyes) {
         system.SetEyes(colorMaterial);
     } else {

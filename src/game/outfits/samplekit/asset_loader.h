@@ -5,7 +5,7 @@
 
 #include "game/outfits/samplekit/customization_item_asset.h"
 
-namespace game::Ostrel::Lumaform::Customization {
+namespace Ostrel::Lumaform::Customization {
 
 using Keys = std::vector<std::string>;
 
@@ -32,4 +32,4 @@ protected:
     virtual Sequence Fetch(std::string path, std::function<void(const Asset&)> onLoaded) = 0;
 };
 
-}  // namespace game::Ostrel::Lumaform::Customization
+}  // namespace Ostrel::Lumaform::Customization

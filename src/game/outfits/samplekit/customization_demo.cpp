@@ -8,7 +8,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/outfits/samplekit/ui_customization_demo.h"
 
-namespace game::Ostrel::Lumaform::Customization {
+namespace Ostrel::Lumaform::Customization {
 namespace {
 
 constexpr const char* kBody = "body";
@@ -267,4 +267,4 @@ void CustomizationDemo::FillPanel(const std::string& cat) {
     m_UI->SetCustomizationMaterials(worn.renderers);
 }
 
-}  // namespace game::Ostrel::Lumaform::Customization
+}  // namespace Ostrel::Lumaform::Customization

@@ -11,7 +11,7 @@ class Animator;
 class Renderer;
 }  // namespace engine
 
-namespace game::Ostrel::Lumaform::Customization {
+namespace Ostrel::Lumaform::Customization {
 
 namespace UI {
 class UICustomizationDemo;
@@ -86,4 +86,4 @@ private:
     SequenceId bodyBuild{};
 };
 
-}  // namespace game::Ostrel::Lumaform::Customization
+}  // namespace Ostrel::Lumaform::Customization

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/animation/human_bone.h"
-#include "game/game.h"
+#include "game/outfits/samplekit/kit.h"
 
 namespace engine {
 class SkinnedMeshRenderer;
 }
 
-namespace game::Ostrel::Lumaform::Customization {
+namespace Ostrel::Lumaform::Customization {
 
 enum class BodyPartType {
     Torso_Hips = 0,
@@ -49,4 +49,4 @@ struct CustomizationItemAsset {
 
 using ItemAssetPtr = std::shared_ptr<const CustomizationItemAsset>;
 
-}  // namespace game::Ostrel::Lumaform::Customization
+}  // namespace Ostrel::Lumaform::Customization

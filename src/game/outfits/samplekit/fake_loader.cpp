@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 
-namespace game::Ostrel::Lumaform::Customization {
+namespace Ostrel::Lumaform::Customization {
 namespace {
 
 std::string KeyOf(std::string_view prefix, std::string_view category, const CustomizationItemAsset& item) {
@@ -80,4 +80,4 @@ Wait FakeLoader::Delay() const {
     return WaitSeconds(Dice().Range(0.0f, m_FakeLoadTime));
 }
 
-}  // namespace game::Ostrel::Lumaform::Customization
+}  // namespace Ostrel::Lumaform::Customization

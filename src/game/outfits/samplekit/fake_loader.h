@@ -5,7 +5,7 @@
 
 #include "game/outfits/samplekit/asset_loader.h"
 
-namespace game::Ostrel::Lumaform::Customization {
+namespace Ostrel::Lumaform::Customization {
 
 /// Serves the assets that the scene gave it, after a random delay, as a remote source would.
 class FakeLoader final : public IAssetLoader {
@@ -57,4 +57,4 @@ private:
     std::map<std::string, Asset> m_AssetMap;
 };
 
-}  // namespace game::Ostrel::Lumaform::Customization
+}  // namespace Ostrel::Lumaform::Customization

@@ -4,7 +4,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/ui_image.h"
 
-namespace game::Ostrel::Lumaform::Customization::UI {
+namespace Ostrel::Lumaform::Customization::UI {
 
 void UIColorPicker::OnCreate() {
     m_RedSlider->SetTitle("H");
@@ -55,4 +55,4 @@ Color UIColorPicker::SliderColor(float alpha) const {
     return FromHsv({hue->Value(), saturation->Value(), value->Value()}, alpha);
 }
 
-}  // namespace game::Ostrel::Lumaform::Customization::UI
+}  // namespace Ostrel::Lumaform::Customization::UI

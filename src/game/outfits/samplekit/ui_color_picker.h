@@ -4,7 +4,7 @@
 
 #include "game/outfits/samplekit/ui_items.h"
 
-namespace game::Ostrel::Lumaform::Customization::UI {
+namespace Ostrel::Lumaform::Customization::UI {
 
 /// Edits one colour at a time by hue, saturation and value, and offers the one that it was last closed on.
 class UIColorPicker final : public Component {
@@ -33,4 +33,4 @@ private:
     Color m_Color;
 };
 
-}  // namespace game::Ostrel::Lumaform::Customization::UI
+}  // namespace Ostrel::Lumaform::Customization::UI

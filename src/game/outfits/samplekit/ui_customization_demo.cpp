@@ -7,7 +7,7 @@
 #include "engine/ui/layout_group.h"
 #include "game/outfits/samplekit/ui_pool.h"
 
-namespace game::Ostrel::Lumaform::Customization::UI {
+namespace Ostrel::Lumaform::Customization::UI {
 namespace {
 
 /// A material that has this property is a colour mask.
@@ -120,4 +120,4 @@ void UICustomizationDemo::FillRow(UIMaterialItem& row, const Ref<Renderer>& rend
     }
 }
 
-}  // namespace game::Ostrel::Lumaform::Customization::UI
+}  // namespace Ostrel::Lumaform::Customization::UI

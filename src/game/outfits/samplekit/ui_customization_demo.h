@@ -8,7 +8,7 @@ namespace engine {
 class Renderer;
 }
 
-namespace game::Ostrel::Lumaform::Customization::UI {
+namespace Ostrel::Lumaform::Customization::UI {
 
 /// The kit's screen: a button for each category, and a panel with a chooser and a row for each material.
 /// It knows nothing of assets, and only reports what the player does.
@@ -53,4 +53,4 @@ private:
     int m_CurrentItemIndex = 0;
 };
 
-}  // namespace game::Ostrel::Lumaform::Customization::UI
+}  // namespace Ostrel::Lumaform::Customization::UI

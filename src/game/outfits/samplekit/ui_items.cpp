@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 
-namespace game::Ostrel::Lumaform::Customization::UI {
+namespace Ostrel::Lumaform::Customization::UI {
 
 void UICategoryItem::OnCreate() {
     m_Button->onClick.Listen(this, &UICategoryItem::Callback_OnClick);
@@ -74,4 +74,4 @@ void UIColorItem::SetSingleColor(bool value) {
     m_RightText->GetObject().SetActive(!value);
 }
 
-}  // namespace game::Ostrel::Lumaform::Customization::UI
+}  // namespace Ostrel::Lumaform::Customization::UI

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/color.h"
-#include "game/game.h"
+#include "game/outfits/samplekit/kit.h"
 
 namespace engine {
 class Button;
@@ -14,7 +14,7 @@ class Slider;
 class UiImage;
 }  // namespace engine
 
-namespace game::Ostrel::Lumaform::Customization::UI {
+namespace Ostrel::Lumaform::Customization::UI {
 
 /// A category's button, which also says what is worn in it.
 class UICategoryItem final : public Component {
@@ -90,4 +90,4 @@ private:
     Color m_LightColor;
 };
 
-}  // namespace game::Ostrel::Lumaform::Customization::UI
+}  // namespace Ostrel::Lumaform::Customization::UI

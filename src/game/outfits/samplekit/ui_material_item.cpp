@@ -5,7 +5,7 @@
 #include "engine/ui/ui.h"
 #include "game/outfits/samplekit/ui_pool.h"
 
-namespace game::Ostrel::Lumaform::Customization::UI {
+namespace Ostrel::Lumaform::Customization::UI {
 namespace {
 
 /// Moves `element` up or down until its pivot is level with the middle of `other`.
@@ -70,4 +70,4 @@ Callback<> UIMaterialItem::Picking(UIColorItem& pair, Getter get, Setter set, co
             }};
 }
 
-}  // namespace game::Ostrel::Lumaform::Customization::UI
+}  // namespace Ostrel::Lumaform::Customization::UI

@@ -4,7 +4,7 @@
 
 #include "game/outfits/samplekit/ui_color_picker.h"
 
-namespace game::Ostrel::Lumaform::Customization::UI {
+namespace Ostrel::Lumaform::Customization::UI {
 
 /// One material's row: its name, and swatches that open the picker.
 class UIMaterialItem final : public Component {
@@ -37,4 +37,4 @@ private:
     std::vector<Ref<UIColorItem>> m_ColorItems;
 };
 
-}  // namespace game::Ostrel::Lumaform::Customization::UI
+}  // namespace Ostrel::Lumaform::Customization::UI

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/game.h"
+#include "game/outfits/samplekit/kit.h"
 
-namespace game::Ostrel::Lumaform::Customization::UI {
+namespace Ostrel::Lumaform::Customization::UI {
 
 /// Shows element `index` of a pool that only ever grows, by copies of `prefab` below `parent`.
 template <class Item>
@@ -19,4 +19,4 @@ void HidePooledFrom(const std::vector<Ref<Item>>& pool, std::size_t first) {
     for (std::size_t i = first; i < pool.size(); ++i) pool[i]->GetObject().SetActive(false);
 }
 
-}  // namespace game::Ostrel::Lumaform::Customization::UI
+}  // namespace Ostrel::Lumaform::Customization::UI

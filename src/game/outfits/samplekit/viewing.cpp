@@ -3,7 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
 
-namespace game::Ostrel::Lumaform::Customization::Utils {
+namespace Ostrel::Lumaform::Customization::Utils {
 namespace {
 
 constexpr float kDegreesPerScreen = 100;
@@ -44,4 +44,4 @@ void LerpOnScroll::OnUpdate() {
     m_Target->SetPosition(Lerp(m_PositionA->Position(), m_PositionB->Position(), Clamp01(m_LerpAmount)));
 }
 
-}  // namespace game::Ostrel::Lumaform::Customization::Utils
+}  // namespace Ostrel::Lumaform::Customization::Utils

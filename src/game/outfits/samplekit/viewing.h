@@ -1,9 +1,9 @@
 // Turning the character, and moving closer to it.
 #pragma once
 
-#include "game/game.h"
+#include "game/outfits/samplekit/kit.h"
 
-namespace game::Ostrel::Lumaform::Customization::Utils {
+namespace Ostrel::Lumaform::Customization::Utils {
 
 /// Turns its object about its own up axis with a drag that starts beside the interface, and lets it coast afterwards.
 class RotateOnDrag final : public Component {
@@ -35,4 +35,4 @@ private:
     float m_LerpTarget = 0;
 };
 
-}  // namespace game::Ostrel::Lumaform::Customization::Utils
+}  // namespace Ostrel::Lumaform::Customization::Utils

@@ -3,7 +3,7 @@
 
 #include "engine/core/color.h"
 #include "engine/ui/sprite.h"
-#include "scenes/scenes.h"
+#include "scenes/common/prelude.h"
 
 namespace scenes::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/widget.h"
-#include "scenes/scenes.h"
+#include "scenes/common/prelude.h"
 
 namespace scenes::ui {
 
