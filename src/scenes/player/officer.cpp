@@ -8,6 +8,7 @@
 #include "game/gameplay/tools/gun.h"
 #include "game/layers.h"
 #include "game/ui/hud/ui_manager.h"
+#include "scenes/common/hands_camera.h"
 
 namespace scenes {
 namespace {
@@ -21,17 +22,6 @@ constexpr Vec3 kFistShaft{0.24f, 0.24f, 2.2f};
 constexpr Vec3 kSlapOrigin{0.7f, -0.1f, 0.7f};
 constexpr Vec3 kThrowOrigin{0.04f, -0.08f, 0.55f};
 constexpr float kThrowLoft = 5;  ///< degrees
-
-void AddHandsView(const WalkingPlayer& walker) {
-    walker.camera.layers = walker.camera.layers.Without({layers::kHeldItem});
-    auto& view = walker.eye.NewChild("Hands Camera").Add<Camera>();
-    view.layers = {layers::kHeldItem};
-    view.clear = Camera::Clear::DepthOnly;
-    view.depth = 1;
-    view.fieldOfView = kHandsFieldOfView;
-    view.nearClip = 0.04f;
-    view.farClip = 20;
-}
 
 ColliderDetector& AddFistDetector(Object& eye) {
     Object& shaft = eye.NewChild("Fist Detector");
@@ -77,7 +67,7 @@ HandsAnimationController& AddGestures(Object& body, const Hands& hands) {
 Officer AddOfficer(World& world, UIManager& hud, Vec3 floor, float yaw) {
     const WalkingPlayer walker = AddWalkingPlayer(world, floor, yaw);
     walker.controller.maxLookAngle = kSteepestLook;
-    AddHandsView(walker);
+    AddHandsCamera(walker.eye, walker.camera, kHandsFieldOfView);
     const Hands hands = AddHands(walker.eye);
     Service<TouchControls>().BindClick(Key::C);
     return {walker, hands, AddDetection(walker, hands, hud), AddGestures(walker.body, hands)};

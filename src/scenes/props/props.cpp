@@ -26,6 +26,7 @@
 #include "game/demo/rocket_rotator.h"
 #include "game/demo/spiked_bat.h"
 #include "game/layers.h"
+#include "scenes/common/hands_camera.h"
 #include "scenes/common/sounds.h"
 #include "scenes/common/ui_kit/ui_kit.h"
 
@@ -173,19 +174,9 @@ std::shared_ptr<const AnimatorController> BatController(const Model& model) {
     return bat.Build();
 }
 
-/// Draws the bat over the room, so that it never sinks into what it is pushed against.
+/// Draws the bat over the room, as wide on every screen.
 void AddHandsView(Object& camera) {
-    Camera& room = *camera.Get<Camera>();
-    room.layers = room.layers.Without({layers::kHeldItem});
-    Object& hands = camera.NewChild("Hands Camera");
-    auto& view = hands.Add<Camera>();
-    view.layers = {layers::kHeldItem};
-    view.clear = Camera::Clear::DepthOnly;
-    view.depth = 1;
-    view.fieldOfView = kFieldOfView;
-    view.nearClip = 0.04f;
-    view.farClip = 20;
-    hands.Add<FixedWidthOfView>();
+    AddHandsCamera(camera, *camera.Get<Camera>(), kFieldOfView).GetObject().Add<FixedWidthOfView>();
 }
 
 void AddSpikedBat(Object& camera) {
