@@ -29,6 +29,7 @@ void AddHandsView(const WalkingPlayer& walker) {
     view.clear = Camera::Clear::DepthOnly;
     view.depth = 1;
     view.fieldOfView = kHandsFieldOfView;
+    view.narrowestAspect = kFramedAspect;
     view.nearClip = 0.04f;
     view.farClip = 20;
 }
