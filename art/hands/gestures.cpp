@@ -10,7 +10,8 @@ using Keys = posing::Keys<HandPose>;
 constexpr Vec3 kElbowOut{0.58f, -0.42f, 0.25f};
 
 constexpr HandPose kIdle{{0.45f, -0.465f, 0.7f}, {-28, -14, 84}, {0.52f, -0.68f, 0.36f}, 0.24f, 0.7f};
-constexpr HandPose kGuard{{0.3f, -0.31f, 0.62f}, {-42, -10, 62}, {0.45f, -0.6f, 0.3f}, 1};
+/// Up and wide, clear of the scanner and the stamps whether the view is on a face or on a chest.
+constexpr HandPose kGuard{{0.38f, -0.24f, 0.62f}, {-42, -10, 62}, {0.45f, -0.6f, 0.3f}, 1};
 constexpr HandPose kHold{{0.31f, -0.225f, 0.52f}, {0, -5, 0}, {0.42f, -0.45f, 0.2f}, kGripCurl};
 /// High enough to show a stamp, which hangs below the fist.
 constexpr HandPose kPoise{{0.38f, -0.235f, 0.74f}, {-14, -12, -10}, {0.48f, -0.54f, 0.44f}, kGripCurl};

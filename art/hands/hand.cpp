@@ -101,8 +101,10 @@ Mesh Segment(const Digit& digit, int joint) {
     for (int ring = 0; ring <= kRings; ++ring)
         profile.push_back(Vec2(0, digit.lengths[joint]) + to * OnCircle(0.25f * static_cast<float>(ring) / kRings));
 
+    // The flush starts where the finger leaves the palm, so that the two meet in one colour.
     const auto flush = [&digit](Vec3 point) {
-        return Lerp(kSkin, kFlush, 0.55f * glm::distance(point, digit.knuckle) / digit.Along(kSegments));
+        const float out = glm::distance(point, digit.knuckle) - digit.lengths[0] / 2;
+        return Lerp(kSkin, kFlush, 0.55f * Clamp01(out / (digit.Along(kSegments) - digit.lengths[0] / 2)));
     };
     return Lathe(profile, kRoundness)
         .Transform(Compose(digit.Joint(joint), FromToRotation(kUp, digit.Direction())))
@@ -110,7 +112,8 @@ Mesh Segment(const Digit& digit, int joint) {
 }
 
 Mesh Skin() {
-    Mesh skin = MeshField(Flesh, {{-0.06f, -0.08f, -0.09f}, {0.05f, 0.1f, 0.14f}}, 0.0025f, 700);
+    // Fine enough that the fingers come out of it along a smooth line.
+    Mesh skin = MeshField(Flesh, {{-0.06f, -0.08f, -0.09f}, {0.05f, 0.1f, 0.14f}}, 0.0025f, 2400);
     skin.Paint(kSkin, kSkinFinish).Edit(BindFlesh);
     for (int digit = 0; digit < std::ssize(kDigits); ++digit) {
         for (int joint = digit == 0 ? 1 : 0; joint < kSegments; ++joint)

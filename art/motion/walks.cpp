@@ -142,11 +142,11 @@ Act Walk(const Gait& gait) {
     });
 }
 
-/// Quick little steps on the spot, which suit a turn either way.
-Act Turn() {
+/// Quick little steps on the spot, which suit a turn either way. The left foot lifts first, or the right one.
+Act Turn(const char* name, float firstSide) {
     constexpr float kStride = 0.5f;
-    return Act("Turn", kStride).Add([](Posture& posture, float seconds) {
-        const float phase = seconds / kStride;
+    return Act(name, kStride).Add([firstSide](Posture& posture, float seconds) {
+        const float phase = seconds / kStride + (firstSide < 0 ? 0 : 0.5f);
         for (const float side : kSides) {
             const float raised = Square(Clamp01(-side * Swing(phase)));
             posture.LegOn(side) = {{0.12f, 0.07f * raised, 0.02f * raised}, 18 * raised, 9 + 12 * raised};
@@ -160,7 +160,7 @@ Act Turn() {
 }  // namespace
 
 std::vector<Act> Walks() {
-    std::vector<Act> acts{Turn()};
+    std::vector<Act> acts{Turn("Turn", -1), Turn("Turn Right First", 1)};
     for (const Gait& gait : kGaits) acts.push_back(Walk(gait));
     return acts;
 }

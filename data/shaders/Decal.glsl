@@ -14,6 +14,6 @@ void Paint(inout Surface s) {
     vec4 picture = texture(_MainTex, inBox.xy + 0.5);
 
     s.color = vec4(Linear(picture.rgb), picture.a) * _Color;
-    s.color.a *= inside.x * inside.y * inside.z * smoothstep(0.0, 0.25, dot(s.normal, toProjector));
+    s.color.a *= inside.x * inside.y * inside.z * smoothstep(0.35, 0.7, dot(s.normal, toProjector));
     s.gloss = 0.0;
 }

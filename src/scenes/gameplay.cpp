@@ -25,11 +25,18 @@ void KeepGarmentsOutOfContacts() {
         Service<Physics>().SetLayersMeet(layers::kGarment, Layer(layer), false);
 }
 
+/// A passenger's arms, while the animator moves them, sweep through whatever lies on the desk rather than flinging it
+/// about; thrown things still hit them, and a limp body still knocks things over.
+void LetAnimatedLimbsPassThroughItems() {
+    Service<Physics>().SetLayerShoves(layers::kPassenger, Layer::Default, false);
+}
+
 }  // namespace
 
 Gameplay BeginGameplay(World& world, Vec3 floor, float yaw) {
     Service<Floor>().heightBelow = GroundBelow;
     KeepGarmentsOutOfContacts();
+    LetAnimatedLimbsPassThroughItems();
 
     auto& manager = world.NewObject("Game Manager").Add<GameManager>();
     const auto [hud, skip] = BuildHud(world);

@@ -135,6 +135,10 @@ void Physics::SetLayersMeet(Layer a, Layer b, bool meet) {
     simulation_->SetLayersMeet(a, b, meet);
 }
 
+void Physics::SetLayerShoves(Layer mover, Layer moved, bool shoves) {
+    simulation_->SetLayerShoves(mover, moved, shoves);
+}
+
 bool Physics::LayersMeet(Layer a, Layer b) const {
     return simulation_->LayersMeeting(a).Has(b);
 }

@@ -37,6 +37,10 @@ public:
     /// Whether the colliders of two layers collide and set off each other's triggers. At first all do.
     void SetLayersMeet(Layer a, Layer b, bool meet);
     bool LayersMeet(Layer a, Layer b) const;
+    /// Whether a body of the first layer, while it is not dynamic, shoves dynamic bodies of the second out of its way.
+    /// At first all do. Where it does not, the two pass through each other and their contacts are still reported, as
+    /// with an animated arm that sweeps through things on a table.
+    void SetLayerShoves(Layer mover, Layer moved, bool shoves);
     /// The same for one pair. Two bodies pass through each other only if no pair of their solid colliders meets.
     void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
 

@@ -2,6 +2,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <algorithm>
+
 #include "engine/assets/texture.h"
 #include "engine/render/display.h"
 #include "engine/render/render_scene.h"
@@ -50,7 +52,9 @@ void Camera::OnDisable() {
 
 Vec2 Camera::HalfExtent() const {
     const Vec2 size = PixelSize();
-    return std::tan(Radians(fieldOfView) / 2) * Vec2(size.x / size.y, 1);
+    const float aspect = size.x / size.y;
+    const float widened = std::max(narrowestAspect / aspect, 1.0f);
+    return std::tan(Radians(fieldOfView) / 2) * widened * Vec2(aspect, 1);
 }
 
 }  // namespace engine

@@ -25,6 +25,9 @@ public:
     Camera() : Component(WakeOrder::Engine) {}
 
     float fieldOfView = 60;  ///< degrees from the bottom of the picture to the top
+    /// On a picture narrower than this, width to height, the camera sees as far to each side as it would on one of
+    /// this shape, and so more than `fieldOfView` from bottom to top. 0 keeps to `fieldOfView` on any shape.
+    float narrowestAspect = 0;
     float nearClip = 0.1f;
     float farClip = 500;
     LayerMask layers = LayerMask::All();
@@ -40,6 +43,9 @@ public:
     /// From the world into clip space.
     Mat4 ViewProjection() const;
 
+    /// Half the picture's width and height, one metre ahead.
+    Vec2 HalfExtent() const;
+
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vec2 point) const;
     /// Its z is the distance in front of the camera, negative behind it.
@@ -48,9 +54,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-
-    /// Half the picture's width and height, one metre ahead.
-    Vec2 HalfExtent() const;
 };
 
 }  // namespace engine

@@ -10,8 +10,9 @@
 namespace engine {
 namespace {
 
-/// Half the side of the box within which triangles are kept. The picture spans 0.5; the rest is for skin that slides.
-constexpr float kCutExtent = 0.65f;
+/// Half the sides of the box within which triangles are kept. The picture spans 0.5 across, and the rest is for skin
+/// that slides; in depth it has faded out by 0.5, and what lies further off is only wrapped round, as a shoulder is.
+constexpr Vec3 kCutExtent{0.65f, 0.65f, 0.52f};
 
 Vec3 WorldPosition(const PosedMesh& posed, std::size_t vertex) {
     const Vec3 rest = posed.morph ? posed.morph->vertices[vertex].position : posed.mesh->positions[vertex];
@@ -28,7 +29,8 @@ Vec3 WorldPosition(const PosedMesh& posed, std::size_t vertex) {
 std::uint8_t SidesBeyond(Vec3 point) {
     unsigned sides = 0;
     for (int axis = 0; axis < 3; ++axis) {
-        sides = sides << 2U | (point[axis] < -kCutExtent ? 1U : 0U) | (point[axis] > kCutExtent ? 2U : 0U);
+        const float extent = kCutExtent[axis];
+        sides = sides << 2U | (point[axis] < -extent ? 1U : 0U) | (point[axis] > extent ? 2U : 0U);
     }
     return static_cast<std::uint8_t>(sides);
 }

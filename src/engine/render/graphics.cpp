@@ -140,7 +140,7 @@ private:
     }
 
     void DrawCamera(const Camera& camera, gl::Framebuffer target, bool first) {
-        const float pixelSize = 2 * std::tan(Radians(camera.fieldOfView) / 2) / static_cast<float>(target.size.y);
+        const float pixelSize = 2 * camera.HalfExtent().y / static_cast<float>(target.size.y);
         list_.Begin({camera.ViewProjection(), camera.GetObject().WorldPose(), camera.layers, pixelSize});
         for (Drawable* drawable : scene_.Drawables()) {
             if (!camera.layers.Has(drawable->GetObject().GetLayer())) continue;

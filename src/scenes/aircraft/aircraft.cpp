@@ -53,6 +53,7 @@ void Stage(Cutscene& cutscene, std::vector<Ref<Object>> shots) {
     eye.SetTag(kMainCameraTag);
     cutscene.cinematicCamera = eye.Add<Camera>();
     cutscene.cinematicCamera->fieldOfView = kAirlinerShotFieldOfView;
+    cutscene.cinematicCamera->narrowestAspect = kFramedAspect;
     cutscene.cinematicAudioListener = eye.Add<AudioListener>();
     cutscene.cameraShots = std::move(shots);
     cutscene.skipShape = ui::ShapeSprite(ui::Shape::Capsule);

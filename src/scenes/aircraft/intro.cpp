@@ -88,6 +88,7 @@ Timeline& AddAircraftIntro(World& world) {
     timeline.duration = kDuration;
     timeline.camera = camera.Add<Camera>();
     timeline.camera->nearClip = 0.5f;  // so that the lines on the apron stay crisp from the air
+    timeline.camera->narrowestAspect = kFramedAspect;
     for (const CameraMove& move : kMoves) AddShot(timeline, move);
 
     Object& canvas = ui::NewCanvas(world, "Intro Canvas");

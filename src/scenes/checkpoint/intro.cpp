@@ -73,6 +73,7 @@ public:
         camera.Add<AudioListener>();
         timeline_.camera = camera.Add<Camera>();
         timeline_.camera->layers = kVisible;
+        timeline_.camera->narrowestAspect = kFramedAspect;
         timeline_.duration = kFarewellStart + kFarewellTime;
     }
 

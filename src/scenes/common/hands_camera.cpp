@@ -11,6 +11,7 @@ Camera& AddHandsCamera(Object& eye, Camera& view, float fieldOfView) {
     hands.clear = Camera::Clear::DepthOnly;
     hands.depth = 1;
     hands.fieldOfView = fieldOfView;
+    hands.narrowestAspect = view.narrowestAspect;
     hands.nearClip = 0.04f;
     hands.farClip = 20;
     return hands;

@@ -47,6 +47,7 @@ Camera& AddCamera(Object& eye) {
     eye.Add<ClipPlayer>(std::vector{CameraNoise()});
     Camera& camera = eye.Add<Camera>();
     camera.layers = LayerMask::All().Without({layers::kXRayOnly});
+    camera.narrowestAspect = kFramedAspect;
     return camera;
 }
 

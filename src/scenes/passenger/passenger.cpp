@@ -14,6 +14,7 @@
 #include "engine/render/instantiate.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/gameplay/passenger/animator_names.h"
 #include "game/gameplay/passenger/blend_shape_reaction.h"
 #include "game/gameplay/passenger/on_hit.h"
 #include "game/layers.h"
@@ -118,6 +119,40 @@ private:
     }
 
     AiCharacter::CharacterState last_ = AiCharacter::CharacterState::Idle;
+};
+
+/// Lifts the feet in little steps while a passenger who stands still turns, so that it steps round rather than
+/// skating round on its soles. The foot that is down goes first, since the other one is already on its way. A turn
+/// at the desk lasts a fifth of a second; the steps go on until each foot has had one.
+class SteppingRound final : public Component {
+private:
+    static constexpr float kTurningAbove = 20;  ///< degrees a second
+    static constexpr float kSteps = 0.35f;      ///< seconds after the turn
+
+    void OnCreate() override {
+        facing_ = GetObject().Rotation();
+        leftFoot_ = GetObject().Require("LeftFoot");
+        rightFoot_ = GetObject().Require("RightFoot");
+    }
+
+    void OnLateUpdate() override {
+        using enum AiCharacter::CharacterState;
+        const AiCharacter& passenger = *GetObject().Get<AiCharacter>();
+        Animator& animator = *GetObject().Get<Animator>();
+        const Quat facing = GetObject().Rotation();
+        const float delta = Time().delta;
+        const bool standing = passenger.CurrentState() == Idle && !animator.GetBool(Vellmar::passenger_anim::kWalking);
+        const bool turning = delta > 0 && Angle(std::exchange(facing_, facing), facing) > kTurningAbove * delta;
+        const bool was = stepping_ > 0;
+        stepping_ = standing ? (turning ? kSteps : std::max(stepping_ - delta, 0.0f)) : 0;
+        if (was == (stepping_ > 0)) return;
+        if (!was) animator.SetBool(kRightFootFirst, rightFoot_->Position().y < leftFoot_->Position().y);
+        animator.SetBool(kSteppingRound, !was);
+    }
+
+    Ref<Object> leftFoot_, rightFoot_;
+    Quat facing_;
+    float stepping_ = 0;
 };
 
 void AddFaces(Object& root) {
@@ -291,6 +326,7 @@ AiCharacter& AddPassengerRules(Object& root, Object& viewer) {
     passenger.groundLayerMask = {layers::kGround};
     passenger.layerMask = {layers::kPlayer};
     AddFaces(root);
+    root.Add<SteppingRound>();
     root.Add<PassengerOutfitInteraction>();
     return passenger;
 }

@@ -24,6 +24,10 @@ constexpr const char* kFlinch = "Flinch";
 constexpr const char* kPunch = "Punch";
 constexpr const char* kCombat = "Combat";
 constexpr const char* kOnMissile = "Missile Sit";
+/// Little steps for one who turns where it stands, on the clips of the turn before a walk.
+constexpr const char* kStepRound = "Step Round";
+constexpr const char* kStepRoundRight = "Step Round Right First";
+constexpr const char* kTurnClip = "Turn";
 
 /// Each line is spoken with other gestures than the one before, and followed by another way of waiting.
 struct Manner {
@@ -32,6 +36,12 @@ struct Manner {
 };
 constexpr Manner kManners[] = {{"Idle", "Talk"}, {"Idle 2", "Talk 2"}, {"Idle 3", "Talk 3"}};
 
+std::string ClipOf(const std::string& state) {
+    if (state == kStepRound) return kTurnClip;
+    if (state == kStepRoundRight) return "Turn Right First";
+    return state;
+}
+
 RankedState Needing(std::string state, std::initializer_list<std::string_view> bools) {
     return {std::move(state), {bools.begin(), bools.end()}};
 }
@@ -39,13 +49,22 @@ RankedState Needing(std::string state, std::initializer_list<std::string_view> b
 /// What a passenger does between actions. The first is only the way into the seat; the last two are the manner's.
 std::vector<RankedState> Pastimes(const Manner& manner) {
     using namespace names;  // the table is made of little else
-    return {Needing(kSitDown, {scenes::kSitting}),     Needing("Walk Happy", {kWalking, kHappy}),
-            Needing("Walk Sad", {kWalking, kSad}),     Needing("Walk Male", {kWalking, kIsMale}),
-            Needing("Walk Female", {kWalking}),        Needing("Turn", {kIsTurning}),
-            Needing(kCombat, {kCombatState}),          Needing("Dizzy", {"Dizzy"}),
-            Needing("Happy Talk", {kHappy, kTalking}), Needing("Happy", {kHappy}),
-            Needing("Sad Talk", {kSad, kTalking}),     Needing("Sad", {kSad}),
-            Needing(manner.talk, {kTalking}),          Needing(manner.idle, {})};
+    return {Needing(kSitDown, {scenes::kSitting}),
+            Needing("Walk Happy", {kWalking, kHappy}),
+            Needing("Walk Sad", {kWalking, kSad}),
+            Needing("Walk Male", {kWalking, kIsMale}),
+            Needing("Walk Female", {kWalking}),
+            Needing(kTurnClip, {kIsTurning}),
+            Needing(kStepRoundRight, {scenes::kSteppingRound, scenes::kRightFootFirst}),
+            Needing(kStepRound, {scenes::kSteppingRound}),
+            Needing(kCombat, {kCombatState}),
+            Needing("Dizzy", {"Dizzy"}),
+            Needing("Happy Talk", {kHappy, kTalking}),
+            Needing("Happy", {kHappy}),
+            Needing("Sad Talk", {kSad, kTalking}),
+            Needing("Sad", {kSad}),
+            Needing(manner.talk, {kTalking}),
+            Needing(manner.idle, {})};
 }
 
 class ControllerAuthor {
@@ -68,7 +87,7 @@ private:
             interruptible_.insert(interruptible_.end(), group.begin(), group.end());
 
         for (const Names& group : {interruptible_, getUps_, Names{kFlail}}) {
-            for (const std::string& state : group) builder_.State(state, clips_->GetClip(state));
+            for (const std::string& state : group) builder_.State(state, clips_->GetClip(ClipOf(state)));
         }
     }
 

@@ -15,6 +15,10 @@ inline constexpr float kPassengerWalkSpeed = 1.5f;
 
 /// The state of someone who has finished sitting down.
 inline constexpr const char* kSeated = "Seated";
+/// A bool of the scene's own: the feet step while the body turns on the spot.
+inline constexpr const char* kSteppingRound = "Stepping Round";
+/// With it, the right foot takes the first of those steps.
+inline constexpr const char* kRightFootFirst = "Right Foot First";
 /// A state that only its name leads into or out of, for someone who is being carried.
 inline constexpr const char* kFlail = "Flail";
 

@@ -35,9 +35,6 @@ namespace {
 
 constexpr float kEyeHeight = 1.55f;
 constexpr float kFieldOfView = 54;  ///< degrees, top to bottom
-/// The shape of screen that the bat's place was chosen for; on any other its view keeps the same width, so that the bat
-/// stays by the right-hand edge.
-constexpr float kFramedAspect = 16.0f / 9.0f;
 constexpr float kPieceMass = 0.2f;
 constexpr float kLeastPieceShadow = 0.08f;  ///< metres: even a chip leaves a mark on the counter
 
@@ -98,7 +95,8 @@ private:
     void OnLateUpdate() override { GetObject().SetPosition(room.ClosestPoint(GetObject().Position())); }
 };
 
-/// Holds a camera's view as wide as the room's is on a screen of `kFramedAspect`, whatever the screen's shape.
+/// Holds a camera's view as wide as the room's is on a screen of `kFramedAspect`, whatever the screen's shape, so that
+/// the bat stays by the right-hand edge.
 class FixedWidthOfView final : public Component {
 private:
     void OnLateUpdate() override {

@@ -140,5 +140,33 @@ TEST_F(ContactTest, ACollisionNamesThePartsAndLastsThroughSleep) {
     EXPECT_THAT(floor.Take(), ElementsAre("hit foot", "leave foot"));
 }
 
+TEST_F(ContactTest, AnArmMovedByHandSweepsThroughWhatItMayNotShoveAndFeelsItButKnocksItOnceLimp) {
+    constexpr Layer kArms{9};
+    physics.SetLayerShoves(kArms, Layer::Default, false);
+    Floor();
+    Rigidbody& cup = Ball("cup", {0, 0.25f, 0});
+    Ear& ear = cup.GetObject().Add<Ear>();
+    Object& arm = Block("arm", {-2, 0.5f, 0}, {0.3f, 0.3f, 0.3f}).GetObject();
+    arm.SetLayer(kArms);
+    Rigidbody& limb = arm.Add<Rigidbody>();
+    limb.SetKinematic(true);
+    ASSERT_TRUE(RunUntil([&] { return cup.IsSleeping(); }, 4));
+    ear.Take();
+
+    arm.SetPosition({-2, 0.25f, 0});
+    for (int frame = 0; frame < 120; ++frame) {
+        arm.SetPosition(arm.Position() + kRight * (4 * test::kFrame));
+        RunFrames();
+    }
+    EXPECT_THAT(cup.GetObject().Position(), test::IsNear(Vec3(0, 0.25f, 0), 0.02f));
+    EXPECT_THAT(ear.Take(), ElementsAre("hit arm", "leave arm"));
+
+    arm.SetPosition({-2, 0.25f, 0});
+    limb.SetKinematic(false);
+    limb.SetVelocity(kRight * 8.0f);
+    RunSeconds(1);
+    EXPECT_GT(cup.GetObject().Position().x, 0.5f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -24,6 +24,21 @@ TEST_F(CameraTest, RaysAndScreenPointsAgreeWithThePicture) {
     EXPECT_THAT(ray.At(glm::distance(ray.origin, upperRight)), IsNear(upperRight, 0.001f));
 }
 
+TEST_F(CameraTest, ANarrowScreenSeesAsFarToTheSidesAsTheShapeItWasFramedForAndAWideOneKeepsItsHeight) {
+    camera.narrowestAspect = 16.0f / 9;
+    const Vec3 edge{5 * std::tan(Radians(30.0f)) * 16 / 9, 0, 0};  // at the side of a 16:9 picture
+    const Vec3 top{0, 5 * std::tan(Radians(30.0f)), 0};
+    const struct {
+        Int2 window;
+        float edgeX, topY;
+    } cases[] = {{{320, 240}, 320, 210}, {{320, 180}, 320, 180}, {{420, 180}, 370, 180}};
+    for (const auto& [window, edgeX, topY] : cases) {
+        display.windowSize = window;
+        EXPECT_NEAR(camera.WorldToScreenPoint(edge).x, edgeX, 0.5f) << window.x;
+        EXPECT_NEAR(camera.WorldToScreenPoint(top).y, topY, 0.5f) << window.x;
+    }
+}
+
 TEST_F(CameraTest, DrawsOnlyWhatIsShownInViewAndOnItsLayers) {
     camera.layers = LayerMask::All().Without({kHidden});
     AddCube({}, kGreen);

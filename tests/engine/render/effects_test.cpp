@@ -11,10 +11,11 @@ using namespace engine;
 using EffectsTest = PictureTest;
 
 /// Decals are lit, so only black comes out as it went in.
-void Stamp(Object& parent, Vec3 position) {
+Object& Stamp(Object& parent, Vec3 position) {
     auto& decal = parent.NewChild("Stamp", position).Add<DecalProjector>();
     decal.material = Paint(kBlack, "Decal");
     decal.size = {0.4f, 0.4f, 3};
+    return decal.GetObject();
 }
 
 TEST_F(EffectsTest, ADecalRidesOnTheSideOfTheSkinThatItHit) {
@@ -29,6 +30,14 @@ TEST_F(EffectsTest, ADecalRidesOnTheSideOfTheSkinThatItHit) {
 
     bone.SetLocalPose({{}, Euler(0, 180, 0)});
     EXPECT_THAT(ColorAt(bone.ToWorld({0.2f, 0.2f, 0.5f})), Shows(kWhite));
+}
+
+TEST_F(EffectsTest, ADecalFadesOffASurfaceThatTurnsAwayFromIt) {
+    Object& stamp = Stamp(*AddSkinnedCube(kWhite).rootBone, {0.2f, 0.2f, -0.5f});
+    for (const auto& [degrees, color] : {std::pair(30.0f, kBlack), std::pair(72.0f, kWhite)}) {
+        stamp.SetLocalEuler({0, degrees, 0});
+        EXPECT_THAT(ColorAt({0.2f, 0.2f, -0.5f}), Shows(color)) << degrees;
+    }
 }
 
 TEST_F(EffectsTest, ADecalMarksWhatItsWearerPutsOnButNoPasserBy) {

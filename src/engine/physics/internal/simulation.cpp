@@ -31,6 +31,24 @@ struct PairFilter final : btOverlapFilterCallback {
     }
 };
 
+/// Leaves out of the solver the contacts of a body that is moved by hand with one that its layer may not shove.
+class Dispatcher final : public btCollisionDispatcher {
+public:
+    Dispatcher(btCollisionConfiguration& configuration, const Simulation& simulation)
+        : btCollisionDispatcher(&configuration), simulation_(simulation) {}
+
+    bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (!btCollisionDispatcher::needsResponse(a, b)) return false;
+        const Solid& one = Solid::Of(*a);
+        const Solid& other = Solid::Of(*b);
+        if (one.dynamic == other.dynamic) return true;
+        return one.dynamic ? simulation_.Shoves(other, one) : simulation_.Shoves(one, other);
+    }
+
+private:
+    const Simulation& simulation_;
+};
+
 /// Limits speeds after the solver and before the bodies move, so that no sub-step carries a limb through a wall.
 class ClampedWorld final : public btDiscreteDynamicsWorld {
 public:
@@ -52,7 +70,7 @@ private:
 
 class Simulation::Solver {
 public:
-    Solver() {
+    explicit Solver(const Simulation& simulation) : dispatcher(configuration, simulation) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         world.setForceUpdateAllAabbs(false);
         // Anything deeper is pushed out without gaining speed, or whatever lands would hop.
@@ -61,14 +79,15 @@ public:
 
     PairFilter filter;
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    Dispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver constraints;
     ClampedWorld world{&dispatcher, &broadphase, &constraints, &configuration};
 };
 
-Simulation::Simulation() : solver_(std::make_unique<Solver>()) {
+Simulation::Simulation() : solver_(std::make_unique<Solver>(*this)) {
     matrix_.fill(LayerMask::All());
+    shoves_.fill(LayerMask::All());
 }
 
 Simulation::~Simulation() = default;
@@ -83,6 +102,18 @@ void Simulation::SetLayersMeet(Layer a, Layer b, bool meet) {
         mask = meet ? mask.With({column}) : mask.Without({column});
     }
     for (Shape* shape : shapes_.All()) shape->MarkStale();
+}
+
+void Simulation::SetLayerShoves(Layer mover, Layer moved, bool shoves) {
+    LayerMask& mask = At(shoves_, mover);
+    mask = shoves ? mask.With({moved}) : mask.Without({moved});
+}
+
+bool Simulation::Shoves(const Solid& mover, const Solid& moved) const {
+    for (const Shape* mine : mover.parts)
+        for (const Shape* theirs : moved.parts)
+            if (At(shoves_, mine->GetLayer()).Has(theirs->GetLayer())) return true;
+    return false;
 }
 
 void Simulation::Remove(Shape& shape) {

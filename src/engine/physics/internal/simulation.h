@@ -12,6 +12,7 @@ class btTypedConstraint;
 namespace engine::physics {
 
 class Joint;
+struct Solid;
 
 /// All of a world's shapes, bodies and joints, and the step that moves them.
 class Simulation {
@@ -30,6 +31,9 @@ public:
     ShapeTable& Shapes() { return shapes_; }
     LayerMask LayersMeeting(Layer layer) const { return matrix_[static_cast<std::size_t>(layer)]; }
     void SetLayersMeet(Layer a, Layer b, bool meet);
+    void SetLayerShoves(Layer mover, Layer moved, bool shoves);
+    /// Whether the contacts of a solid that is not dynamic push a dynamic one.
+    bool Shoves(const Solid& mover, const Solid& moved) const;
 
     // For the shapes, bodies and joints themselves.
 
@@ -65,6 +69,7 @@ private:
 
     std::unique_ptr<Solver> solver_;
     std::array<LayerMask, kLayerCount> matrix_;
+    std::array<LayerMask, kLayerCount> shoves_;  ///< by the mover's layer
     std::uint32_t lastId_ = 0;
 
     ShapeTable shapes_;
