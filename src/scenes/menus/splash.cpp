@@ -19,12 +19,30 @@ UiImage& TurnIntoMeter(UiImage& logo) {
     return colours;
 }
 
-Object& AddNoInternetPanel(Object& canvas, Splash& splash) {
+/// Takes another object out of sight for as long as its own is up.
+class Covers final : public Component {
+public:
+    explicit Covers(Object& behind) : behind_(behind) {}
+
+private:
+    void OnEnable() override { behind_->SetActive(false); }
+    void OnDisable() override {
+        if (behind_) behind_->SetActive(true);
+    }
+
+    Ref<Object> behind_;
+};
+
+/// The slide show goes while the panel is up, and the panel sits low enough to leave the motto under the logo clear.
+Object& AddNoInternetPanel(Object& canvas, Splash& splash, Object& slideShow) {
     const Dialog panel = AddDialog(canvas, "No Internet",
                                    {"NO INTERNET", Tone::Coral, icon::kOffline, Tone::Blue,
                                     "We have lost the control tower.\nPlease check your connection."});
     panel.AddAnswer("Try Again", {Tone::Green, icon::kRestart, "Try Again"}).action = {splash,
                                                                                        &Splash::OnClick_TryAgain};
+    panel.answers.Parent()->Get<UiRect>()->position.y = -42;
+    panel.root.Get<UiImage>()->color.a = 0.3f;  // nothing busy is left behind it
+    panel.root.Add<Covers>(slideShow);
     return panel.root;
 }
 
@@ -42,7 +60,7 @@ void BuildSplash(World& world) {
     splash.loadingCircleBar = screen.ring;
     splash.loadingThirdBar = TurnIntoMeter(screen.logo);
     splash.loadingBarText = screen.percentage;
-    splash.noInternetPanel = AddNoInternetPanel(canvas, splash);
+    splash.noInternetPanel = AddNoInternetPanel(canvas, splash, screen.root.Require("Slide Show"));
 }
 
 }  // namespace scenes
