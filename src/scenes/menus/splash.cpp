@@ -11,12 +11,34 @@ namespace {
 
 using namespace ui;  // a screen is made of little else
 
-/// The logo gains its colours from left to right, over a shadow of itself.
+/// Shows a progress on the logo's letters alone: they begin a little way in, and the sliver before them is only
+/// their outline.
+class LetterFill final : public Component {
+public:
+    LetterFill(UiImage& progress, UiImage& colours) : progress_(progress), colours_(colours) {}
+
+private:
+    static constexpr float kLettersBegin = 0.05f;  // of the logo's width
+
+    void OnLateUpdate() override {
+        const float p = progress_->FillAmount();
+        colours_->SetFillAmount(p > 0 ? kLettersBegin + (1 - kLettersBegin) * p : 0);
+    }
+
+    Ref<UiImage> progress_;
+    Ref<UiImage> colours_;
+};
+
+/// The logo gains its colours from left to right, over a dim ghost of itself. What it returns takes the progress.
 UiImage& TurnIntoMeter(UiImage& logo) {
-    logo.color = Rgb(0x9DB8E8, 0.55f);
+    logo.color = WithAlpha(kNavy, 0.4f);
     UiImage& colours = AddImage(logo.GetObject(), "Colours", {}, logo.sprite);
     colours.fill = ImageFill::Horizontal;
-    return colours;
+    colours.SetFillAmount(0);
+    UiImage& progress = AddImage(logo.GetObject(), "Progress", {}, {});
+    progress.GetObject().SetActive(false);  // never drawn: it only holds the amount
+    logo.GetObject().Add<LetterFill>(progress, colours);
+    return progress;
 }
 
 /// Takes another object out of sight for as long as its own is up.
