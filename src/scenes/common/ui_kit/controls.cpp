@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/ui/controls/press_look.h"
+#include "engine/ui/ui.h"
 #include "scenes/common/ui_kit/ui_kit.h"
 
 namespace scenes::ui {
@@ -11,6 +12,22 @@ constexpr float kSmallButton = 64;  ///< below this a key hint would hide the ic
 class HiddenFromFingers final : public Widget {
     void Embellish(UiState& state) const override {
         if (Service<Input>().IsFingerInUse()) state.tint.w = 0;
+    }
+};
+
+/// Small print that a canvas shrunk to fit a narrow screen would leave too small to read: there it is sized by the
+/// screen's shorter side instead. On screens as wide as the canvas or wider it is left alone, so it never outgrows
+/// its place there.
+class Legible final : public Widget {
+    static constexpr float kMostGrowth = 1.3f;
+
+    void Embellish(UiState& state) const override {
+        const Ref<Canvas> canvas = GetObject().GetInParents<Canvas>();
+        if (!canvas || canvas->worldSize || canvas->Scale() <= 0) return;
+        const Vec2 screen = Ui::ScreenSize();
+        const Vec2 reference = canvas->referenceSize;
+        const float byShorterSide = std::min(screen.x, screen.y) / std::min(reference.x, reference.y);
+        state.ScaleAboutMiddle(std::clamp(byShorterSide / canvas->Scale(), 1.0f, kMostGrowth));
     }
 };
 
@@ -33,6 +50,7 @@ void AddCaption(Object& button, const std::string& caption, float diameter) {
     const float size = std::clamp(diameter * 0.18f, 14.0f, 18.0f);
     const Anchoring at = Centered(anchor::kBottom, {0, -1}, {0, size + 9});
     Object& tag = AddTag(button, "Caption", at, ShapeSprite(Shape::Capsule), kNavy, 11);
+    tag.Add<Legible>();
     Snug(AddLabel(tag, caption, Sized(0, size), size));
 }
 
@@ -58,6 +76,7 @@ void AddKeyHint(Object& button, Key key, Vec2 place) {
     const std::string caption(KeyCaption(key));
     Object& cap = AddTag(button, "Key", Centered(place, {}, {0, 24}), ShapeSprite(Shape::KeyCap), engine::kWhite, 7);
     cap.Add<HiddenFromFingers>();
+    cap.Add<Legible>();
     Label& label = AddLabel(cap, caption, Sized(10, 24), 13, kNavy);
     label.GetObject().SetLocalPosition({0, 1, 0});
     label.bold = true;
