@@ -31,6 +31,26 @@ class Legible final : public Widget {
     }
 };
 
+/// Keeps a button's icon beside its word, so that the two stand centred together however short the word is. The word
+/// is centred in the room to the right of the icon, and the icon comes in from the side to meet it.
+class Huddle final : public Widget {
+public:
+    Huddle(UiRect& icon, Label& word, float margin, float gap) : icon_(icon), word_(word), margin_(margin), gap_(gap) {}
+
+private:
+    void OnChildrenSettled() override {
+        if (!icon_ || !word_) return;
+        const float width = GetObject().Get<UiRect>()->Size().x;
+        const float farthest = -width / 2 + margin_ + icon_->size.x / 2;
+        icon_->position.x = std::max(-(gap_ + word_->Layout().Extent().x) / 2, farthest);
+    }
+
+    Ref<UiRect> icon_;
+    Ref<Label> word_;
+    float margin_;
+    float gap_;
+};
+
 /// A word on a plate that is as wide as the word needs.
 Object& AddTag(Object& parent, std::string name, const Anchoring& at, Sprite plate, Color plateColor, float padding) {
     Object& tag = AddImage(parent, std::move(name), at, std::move(plate), plateColor).GetObject();
@@ -101,17 +121,16 @@ Button& AddMenuButton(Object& parent, std::string name, const Anchoring& at, con
     const float side = height * 0.28f;
     const float lip = height * 0.09f;
     const float iconRoom = face.icon ? height * 0.56f : 0;
+    const float gap = face.icon ? height * 0.08f : 0;
+    Ref<Object> icon;
     if (face.icon) {
-        const Vec2 place = face.caption.empty() ? anchor::kMiddle : anchor::kLeft;
-        const Vec2 offset(face.caption.empty() ? 0 : side + iconRoom / 2, lip / 2);
-        AddIcon(button, face.icon, Centered(place, offset, Vec2(iconRoom)), iconRoom, pale ? kNavy : engine::kWhite);
+        const Anchoring at = Centered(anchor::kMiddle, {0, lip / 2}, Vec2(iconRoom));
+        icon = AddIcon(button, face.icon, at, iconRoom, pale ? kNavy : engine::kWhite);
     }
-    const Anchoring room = Inset(side + iconRoom, lip, side, 0);
-    if (pale) {
-        AddLabel(button, face.caption, room, height * 0.4f, kNavy);
-    } else {
-        AddTitle(button, face.caption, room, height * 0.4f, face.tone);
-    }
+    const Anchoring room = Inset(side + iconRoom + gap, lip, side, 0);
+    Label& word = pale ? AddLabel(button, face.caption, room, height * 0.4f, kNavy)
+                       : AddTitle(button, face.caption, room, height * 0.4f, face.tone);
+    if (icon && !face.caption.empty()) button.Add<Huddle>(*icon->Get<UiRect>(), word, side, gap);
     AddKeyHint(button, face.key, {0.9f, 0.97f});
     return MakeClickable(button, face.key);
 }
