@@ -13,6 +13,18 @@ constexpr Vec2 kWordMiddle{640, 300};
 constexpr float kLetterSize = 196;
 constexpr float kFattening = 11;
 constexpr float kTracking = 15;
+constexpr float kCounterShrink = 2;  ///< the fattening is this much, and no more, inside a letter's holes
+
+/// The fattened letter, with its holes (the counter of an A) kept open.
+Stencil FatLetter(std::string_view letter, Vec2 at) {
+    Stencil fat = Stencil::Text(letter, at, kLetterSize).Grown(kFattening);
+    for (const Outline& glyph : TextOutlines(letter, kLetterSize))
+        for (const Contour& contour : glyph)
+            if (SignedArea(contour) < 0)
+                fat = fat -
+                      Stencil::Polygon({Contour(contour.rbegin(), contour.rend())}).Moved(at).Grown(-kCounterShrink);
+    return fat;
+}
 
 /// They stand on a shallow arch, and each has been jostled a little.
 std::vector<Stencil> Letters() {
@@ -26,7 +38,7 @@ std::vector<Stencil> Letters() {
         const float width = TextWidth(letter, kLetterSize);
         const float along = x + width / 2;
         const Vec2 at = kWordMiddle + Vec2(along, 18 - Square(along / 85));
-        letters.push_back(Stencil::Text(letter, at, kLetterSize).Grown(kFattening).Turned(kJostle[i] - along / 75, at));
+        letters.push_back(FatLetter(letter, at).Turned(kJostle[i] - along / 75, at));
         x += width + kTracking + kKerning[i];
     }
     return letters;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/ui/controls/press_look.h"
+#include "engine/ui/ui.h"
 #include "scenes/common/ui_kit/ui_kit.h"
 
 namespace scenes::ui {
@@ -12,6 +13,42 @@ class HiddenFromFingers final : public Widget {
     void Embellish(UiState& state) const override {
         if (Service<Input>().IsFingerInUse()) state.tint.w = 0;
     }
+};
+
+/// Small print that a canvas shrunk to fit a narrow screen would leave too small to read: there it is sized by the
+/// screen's shorter side instead. On screens as wide as the canvas or wider it is left alone, so it never outgrows
+/// its place there.
+class Legible final : public Widget {
+    static constexpr float kMostGrowth = 1.3f;
+
+    void Embellish(UiState& state) const override {
+        const Ref<Canvas> canvas = GetObject().GetInParents<Canvas>();
+        if (!canvas || canvas->worldSize || canvas->Scale() <= 0) return;
+        const Vec2 screen = Ui::ScreenSize();
+        const Vec2 reference = canvas->referenceSize;
+        const float byShorterSide = std::min(screen.x, screen.y) / std::min(reference.x, reference.y);
+        state.ScaleAboutMiddle(std::clamp(byShorterSide / canvas->Scale(), 1.0f, kMostGrowth));
+    }
+};
+
+/// Keeps a button's icon beside its word, so that the two stand centred together however short the word is. The word
+/// is centred in the room to the right of the icon, and the icon comes in from the side to meet it.
+class Huddle final : public Widget {
+public:
+    Huddle(UiRect& icon, Label& word, float margin, float gap) : icon_(icon), word_(word), margin_(margin), gap_(gap) {}
+
+private:
+    void OnChildrenSettled() override {
+        if (!icon_ || !word_) return;
+        const float width = GetObject().Get<UiRect>()->Size().x;
+        const float farthest = -width / 2 + margin_ + icon_->size.x / 2;
+        icon_->position.x = std::max(-(gap_ + word_->Layout().Extent().x) / 2, farthest);
+    }
+
+    Ref<UiRect> icon_;
+    Ref<Label> word_;
+    float margin_;
+    float gap_;
 };
 
 /// A word on a plate that is as wide as the word needs.
@@ -33,6 +70,7 @@ void AddCaption(Object& button, const std::string& caption, float diameter) {
     const float size = std::clamp(diameter * 0.18f, 14.0f, 18.0f);
     const Anchoring at = Centered(anchor::kBottom, {0, -1}, {0, size + 9});
     Object& tag = AddTag(button, "Caption", at, ShapeSprite(Shape::Capsule), kNavy, 11);
+    tag.Add<Legible>();
     Snug(AddLabel(tag, caption, Sized(0, size), size));
 }
 
@@ -58,6 +96,7 @@ void AddKeyHint(Object& button, Key key, Vec2 place) {
     const std::string caption(KeyCaption(key));
     Object& cap = AddTag(button, "Key", Centered(place, {}, {0, 24}), ShapeSprite(Shape::KeyCap), engine::kWhite, 7);
     cap.Add<HiddenFromFingers>();
+    cap.Add<Legible>();
     Label& label = AddLabel(cap, caption, Sized(10, 24), 13, kNavy);
     label.GetObject().SetLocalPosition({0, 1, 0});
     label.bold = true;
@@ -82,17 +121,16 @@ Button& AddMenuButton(Object& parent, std::string name, const Anchoring& at, con
     const float side = height * 0.28f;
     const float lip = height * 0.09f;
     const float iconRoom = face.icon ? height * 0.56f : 0;
+    const float gap = face.icon ? height * 0.08f : 0;
+    Ref<Object> icon;
     if (face.icon) {
-        const Vec2 place = face.caption.empty() ? anchor::kMiddle : anchor::kLeft;
-        const Vec2 offset(face.caption.empty() ? 0 : side + iconRoom / 2, lip / 2);
-        AddIcon(button, face.icon, Centered(place, offset, Vec2(iconRoom)), iconRoom, pale ? kNavy : engine::kWhite);
+        const Anchoring at = Centered(anchor::kMiddle, {0, lip / 2}, Vec2(iconRoom));
+        icon = AddIcon(button, face.icon, at, iconRoom, pale ? kNavy : engine::kWhite);
     }
-    const Anchoring room = Inset(side + iconRoom, lip, side, 0);
-    if (pale) {
-        AddLabel(button, face.caption, room, height * 0.4f, kNavy);
-    } else {
-        AddTitle(button, face.caption, room, height * 0.4f, face.tone);
-    }
+    const Anchoring room = Inset(side + iconRoom + gap, lip, side, 0);
+    Label& word = pale ? AddLabel(button, face.caption, room, height * 0.4f, kNavy)
+                       : AddTitle(button, face.caption, room, height * 0.4f, face.tone);
+    if (icon && !face.caption.empty()) button.Add<Huddle>(*icon->Get<UiRect>(), word, side, gap);
     AddKeyHint(button, face.key, {0.9f, 0.97f});
     return MakeClickable(button, face.key);
 }

@@ -39,7 +39,7 @@ inline constexpr Icon kHeart{"\uF2D1"};
 inline constexpr Icon kHistory{"\uF2DA"};
 inline constexpr Icon kHome{"\uF2DC"};
 inline constexpr Icon kIris{"\uF5DD"};
-inline constexpr Icon kOffline{"\uF5AA"};
+inline constexpr Icon kOffline{"\uF164"};  // a cloud, struck out
 inline constexpr Icon kPalette{"\uF3D8"};
 inline constexpr Icon kPassenger{"\uF64C"};
 inline constexpr Icon kPause{"\uF3E4"};
