@@ -13,7 +13,10 @@ namespace scenes {
 namespace {
 
 constexpr Vec3 kEye{-0.5f, 1.6f, -0.15f};
-constexpr float kFade = 0.25f;  ///< seconds
+constexpr float kFieldOfView = 48;  ///< degrees, on a screen of `kFramedAspect` or wider
+constexpr float kPitch = 5.5f;      ///< degrees down, on such a screen
+constexpr float kYaw = 5;           ///< degrees
+constexpr float kFade = 0.25f;      ///< seconds
 
 /// Every so often has its object's animator play a state that ends by itself.
 class Habit final : public Component {
@@ -32,6 +35,16 @@ private:
     float firstAfter_;
 };
 
+/// A narrower screen sees more above and below; the camera looks up by the part below, so that the picture keeps its
+/// lower edge and the hall's name over the windows comes in whole.
+class KeepLowerEdge final : public Component {
+private:
+    void OnLateUpdate() override {
+        const float halfHeight = Degrees(std::atan(GetObject().Get<Camera>()->HalfExtent().y));
+        GetObject().SetRotation(Euler(kPitch - (halfHeight - kFieldOfView / 2), kYaw, 0));
+    }
+};
+
 struct Bystander {
     const char* look;
     Vec3 position;
@@ -48,9 +61,12 @@ constexpr Bystander kBystanders[] = {
 void AddDriftingCamera(World& world) {
     constexpr Vec3 kDrift{0.16f, 0.03f, 0.06f};
     constexpr float kHalfPeriod = 9;
-    Object& eye = world.NewObject("Camera", kEye, Euler(5.5f, 5, 0));
+    Object& eye = world.NewObject("Camera", kEye, Euler(kPitch, kYaw, 0));
     eye.SetTag(kMainCameraTag);
-    eye.Add<Camera>().fieldOfView = 48;
+    auto& camera = eye.Add<Camera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.narrowestAspect = kFramedAspect;
+    eye.Add<KeepLowerEdge>();
     eye.Add<AudioListener>();
     auto& player = eye.Add<ClipPlayer>();
     player.AddClip(ClipBuilder("Drift")

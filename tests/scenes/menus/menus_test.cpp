@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "game/gameplay/flow/game_mode.h"
 #include "game/ui/menus/loading.h"
@@ -13,6 +15,46 @@ class MenusTest : public ScreenTest {
 protected:
     static void SetNetwork(platform::Reachability kind) { Service<platform::Network>().Force(kind); }
 };
+
+bool Overlap(Rect a, Rect b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(MenusTest, OnAnyScreenTheMenuIsWholeClearOfTheBannersAndTheBystandersAreInThePicture) {
+    Open("MainMenu");
+    Tap("Play");
+    Tap("Aircraft Mode");
+    const std::vector<std::vector<std::string_view>> screens = {
+        {"Logo", "Play", "Get Cash", "Rate Us", "More Games", "Exit"},
+        {"Checkpoint Mode", "Aircraft Mode", "Back", "Next"},
+    };
+    for (const Int2& size : {Int2(1280, 720), Int2(2400, 1080), Int2(1024, 768)}) {
+        Service<Display>().windowSize = size;
+        RunFrames();
+        const Vec2 screen = size;
+        const Rect whole{{}, screen};
+        const Vec2 banner = Vec2(320, 50) * world.FindObject("Menu")->Get<Canvas>()->Scale();
+        for (const std::vector<std::string_view>& names : screens) {
+            std::vector<Rect> taken{{{0, screen.y - banner.y}, {banner.x, screen.y}}, {screen - banner, screen}};
+            for (const std::string_view name : names) {
+                SCOPED_TRACE(testing::Message() << name << " at " << size.x);
+                const Rect rect = Ui::ScreenRect(*world.FindObject(name, Among::All));
+                EXPECT_TRUE(whole.Contains(rect.min) && whole.Contains(rect.max));
+                for (const Rect& other : taken) EXPECT_FALSE(Overlap(rect, other));
+                taken.push_back(rect);
+            }
+        }
+
+        const Camera& camera = *Camera::Main();
+        const Vec3 side = camera.GetObject().Rotation() * Vec3(0.35f, 0, 0);
+        for (const auto& [who, head] : {std::pair("Tourist", "Head"), std::pair("Model", "Head"),
+                                        std::pair("Chef", "Head"), std::pair("Robot", "Robot Head")}) {
+            const Vec3 middle = world.FindObject(who)->Require(head).Position();
+            for (const Vec3& edge : {middle - side, middle + side})
+                EXPECT_TRUE(whole.Contains(Vec2(camera.WorldToScreenPoint(edge)))) << who << " at " << size.x;
+        }
+    }
+}
 
 TEST(ProgressTest, HalvesGoToTheEvenPercentAndNoDurationIsDividedBy) {
     EXPECT_EQ(RoundedPercent(0.125f), 12);
