@@ -71,7 +71,7 @@ Object& AddMainPanel(Menu& menu) {
     for (const SideButton& side : kSideButtons)
         AddRoundButton(row, side.name, Sized(88, 88), {side.tone, side.icon, side.caption}).action = {menu,
                                                                                                       side.handler};
-    AddPromotionIcons(panel, anchor::kRight, {-80, 150});
+    AddPromotionIcons(panel, anchor::kBottomRight, {-28, 28});
     return panel;
 }
 

@@ -149,18 +149,17 @@ void AddReminders(World& world) {
 Object& AddPromotionIcons(Object& parent, Vec2 anchor, Vec2 position) {
     constexpr float kSide = 110;
     constexpr float kStep = 132;
-    Object& column =
-        NewElement(parent, "Promotions", {anchor, anchor, anchor::kTop, position, {kSide, kStep * kPromotions}});
+    Object& row =
+        NewElement(parent, "Promotions", Pinned(anchor, position, {kStep * (kPromotions - 1) + kSide, kSide}));
     for (int index = 0; index < kPromotions; ++index) {
-        const Anchoring at = Pinned(anchor::kTop, {0, -kStep * static_cast<float>(index)}, Vec2(kSide));
+        const Anchoring at = Pinned(anchor::kLeft, {kStep * static_cast<float>(index), 0}, Vec2(kSide));
         Object& tile =
-            ui::AddImage(column, fmt::format("Promotion {}", index + 1), at, ui::ShapeSprite(ui::Shape::Tile))
-                .GetObject();
+            ui::AddImage(row, fmt::format("Promotion {}", index + 1), at, ui::ShapeSprite(ui::Shape::Tile)).GetObject();
         tile.SetActive(false);
         tile.Add<PressLook>();
         tile.Add<ui::Sway>(ui::Sway::Reach{.degrees = 3}, 2.2f);
 
-        auto& icon = column.Add<PromotionIcon>(index);
+        auto& icon = row.Add<PromotionIcon>(index);
         icon.tile = tile;
         icon.picture = ui::AddImage(tile, "Picture", Inset(8), Sprite());
         icon.picture->preserveAspect = true;
@@ -171,7 +170,7 @@ Object& AddPromotionIcons(Object& parent, Vec2 anchor, Vec2 position) {
             ui::AddImage(tile, "Ad Mark", corner, ui::ShapeSprite(ui::Shape::Capsule), ui::kYellow).GetObject();
         ui::AddLabel(mark, "AD", {}, 14, ui::kNavy).bold = true;
     }
-    return column;
+    return row;
 }
 
 }  // namespace scenes

@@ -12,8 +12,9 @@ void AddKeptServices(World& world);
 /// Schedules four reminders each time its scene is loaded.
 void AddReminders(World& world);
 
-/// "Promotions": a column of up to two icons of the maker's other games, 110 units wide, with its top at `position`
-/// from `anchor`. Each appears once it is switched on from afar and its picture has come.
+/// "Promotions": a row of up to two icons of the maker's other games, 110 units high, with that corner or edge at
+/// `position` from the same corner or edge of `parent`. Each appears once it is switched on from afar and its picture
+/// has come.
 Object& AddPromotionIcons(Object& parent, Vec2 anchor, Vec2 position);
 
 }  // namespace scenes

@@ -20,12 +20,12 @@ bool Overlap(Rect a, Rect b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-TEST_F(MenusTest, OnAnyScreenTheMenuIsWholeClearOfTheBannersAndTheBystandersAreInThePicture) {
+TEST_F(MenusTest, OnAnyScreenTheMenuIsWholeClearOfTheBannersAndOfTheBystandersWhoAreInThePicture) {
     Open("MainMenu");
     Tap("Play");
     Tap("Aircraft Mode");
     const std::vector<std::vector<std::string_view>> screens = {
-        {"Logo", "Play", "Get Cash", "Rate Us", "More Games", "Exit"},
+        {"Logo", "Play", "Get Cash", "Rate Us", "More Games", "Exit", "Promotion 1", "Promotion 2"},
         {"Checkpoint Mode", "Aircraft Mode", "Back", "Next"},
     };
     for (const Int2& size : {Int2(1280, 720), Int2(2400, 1080), Int2(1024, 768)}) {
@@ -34,14 +34,16 @@ TEST_F(MenusTest, OnAnyScreenTheMenuIsWholeClearOfTheBannersAndTheBystandersAreI
         const Vec2 screen = size;
         const Rect whole{{}, screen};
         const Vec2 banner = Vec2(320, 50) * world.FindObject("Menu")->Get<Canvas>()->Scale();
+        std::vector<std::vector<Rect>> taken;
         for (const std::vector<std::string_view>& names : screens) {
-            std::vector<Rect> taken{{{0, screen.y - banner.y}, {banner.x, screen.y}}, {screen - banner, screen}};
+            std::vector<Rect>& rects = taken.emplace_back(
+                std::vector<Rect>{{{0, screen.y - banner.y}, {banner.x, screen.y}}, {screen - banner, screen}});
             for (const std::string_view name : names) {
                 SCOPED_TRACE(testing::Message() << name << " at " << size.x);
                 const Rect rect = Ui::ScreenRect(*world.FindObject(name, Among::All));
                 EXPECT_TRUE(whole.Contains(rect.min) && whole.Contains(rect.max));
-                for (const Rect& other : taken) EXPECT_FALSE(Overlap(rect, other));
-                taken.push_back(rect);
+                for (const Rect& other : rects) EXPECT_FALSE(Overlap(rect, other));
+                rects.push_back(rect);
             }
         }
 
@@ -49,9 +51,12 @@ TEST_F(MenusTest, OnAnyScreenTheMenuIsWholeClearOfTheBannersAndTheBystandersAreI
         const Vec3 side = camera.GetObject().Rotation() * Vec3(0.35f, 0, 0);
         for (const auto& [who, head] : {std::pair("Tourist", "Head"), std::pair("Model", "Head"),
                                         std::pair("Chef", "Head"), std::pair("Robot", "Robot Head")}) {
+            SCOPED_TRACE(testing::Message() << who << " at " << size.x);
             const Vec3 middle = world.FindObject(who)->Require(head).Position();
             for (const Vec3& edge : {middle - side, middle + side})
-                EXPECT_TRUE(whole.Contains(Vec2(camera.WorldToScreenPoint(edge)))) << who << " at " << size.x;
+                EXPECT_TRUE(whole.Contains(Vec2(camera.WorldToScreenPoint(edge))));
+            const Vec2 face = camera.WorldToScreenPoint(middle);
+            for (const Rect& rect : taken[0]) EXPECT_FALSE(rect.Contains(face)) << "behind the main panel";
         }
     }
 }
