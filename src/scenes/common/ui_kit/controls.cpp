@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui/controls/press_look.h"
 #include "engine/ui/ui.h"
@@ -17,9 +18,11 @@ class HiddenFromFingers final : public Widget {
 
 /// Small print that a canvas shrunk to fit a narrow screen would leave too small to read: there it is sized by the
 /// screen's shorter side instead. On screens as wide as the canvas or wider it is left alone, so it never outgrows
-/// its place there.
+/// its place there; and the caption of a button in a row grows no wider than the button's place in the row, so that
+/// neighbours never touch.
 class Legible final : public Widget {
     static constexpr float kMostGrowth = 1.3f;
+    static constexpr float kRowMargin = 6;  ///< kept clear beside a caption in a row, even when its button swells
 
     void Embellish(UiState& state) const override {
         const Ref<Canvas> canvas = GetObject().GetInParents<Canvas>();
@@ -27,7 +30,18 @@ class Legible final : public Widget {
         const Vec2 screen = Ui::ScreenSize();
         const Vec2 reference = canvas->referenceSize;
         const float byShorterSide = std::min(screen.x, screen.y) / std::min(reference.x, reference.y);
-        state.ScaleAboutMiddle(std::clamp(byShorterSide / canvas->Scale(), 1.0f, kMostGrowth));
+        const float growth = std::clamp(byShorterSide / canvas->Scale(), 1.0f, kMostGrowth);
+        const float width = GetObject().Get<UiRect>()->Size().x;
+        state.ScaleAboutMiddle(width > 0 ? std::clamp(RoomInRow() / width, 1.0f, growth) : growth);
+    }
+
+    /// How wide the caption may be: its button's width and the row's spacing, or no limit outside a row.
+    float RoomInRow() const {
+        const Ref<Object> button = GetObject().Parent();
+        const Ref<Object> row = button ? button->Parent() : nullptr;
+        const Ref<LayoutGroup> group = row ? row->Get<LayoutGroup>() : nullptr;
+        if (!group || group->flow != Flow::Row) return std::numeric_limits<float>::infinity();
+        return button->Get<UiRect>()->Size().x + group->spacing - kRowMargin;
     }
 };
 
