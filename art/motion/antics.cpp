@@ -93,40 +93,49 @@ Act Agony() {
     });
 }
 
-/// Hops astride, enjoys it, notices the fuse, and is hanging on for dear life when the rocket goes at 4.5 s.
-Act MissileSit() {
+/// Hops astride, enjoys it, notices the fuse, and is hanging on for dear life when the rocket goes at 4.5 s. A hand
+/// that holds something (`full` is -1 for the left, +1 for the right, 0 for neither) never takes the handlebar, where
+/// that thing would stick through it, but holds it up high and shakes it.
+Act MissileSit(std::string name, float full) {
     constexpr Leg kAstride{{0.33f, 0.2f, 0.08f}, 15, 20, 18};
     constexpr Arm kHolding{{0.19f, 1.05f, 0.35f}, kElbowOut, -55, -15, kFist};
     constexpr Arm kWaving{{0.42f, 1.55f, 0.12f}, kElbowDown, -10, -10, kOpen};
+    static constexpr Arm kBrandishing{{0.4f, 1.6f, 0.14f}, kElbowOut, -20, 0, kFist};
     constexpr Vec3 kSaddle{0, 0.86f, 0};
+    const auto aloft = [full](Posture& key) {
+        if (full != 0) key.ArmOn(full) = kBrandishing;
+    };
     Keys keys(Posture().Look({.amazed = 1}));
     keys.At(0.1f).Shift({0, -0.08f, 0});
     keys.At(0.34f).Shift({0, 0.3f, 0}).Legs({{0.46f, 0.55f, 0.15f}, 10, 25, 15}).Arms(kSpread.Moved({-0.05f, 0.2f, 0}));
-    keys.At(0.6f)
-        .Hips(kSaddle - 0.03f * kUp, {12, 0, 0})
-        .Torso({14, 0, 0})
-        .Legs(kAstride)
-        .Arms(kHolding)
-        .Look({.pain = 0.8f});
+    aloft(keys.At(0.6f)
+              .Hips(kSaddle - 0.03f * kUp, {12, 0, 0})
+              .Torso({14, 0, 0})
+              .Legs(kAstride)
+              .Arms(kHolding)
+              .Look({.pain = 0.8f}));
     keys.At(0.9f).Hips(kSaddle, {10, 0, 0}).Torso({6, 0, 0}).Head({14, 0, 0}).Look({.confused = 1});
-    keys.At(1.3f).Head({-12, 0, 6}).Right(kRising).Look({.happy = 1});
-    keys.At(1.55f).Right(kWaving);
-    keys.At(1.8f).Right(kWaving.Moved({-0.1f, 0.04f, 0}));
-    keys.At(2.05f).Right(kWaving.Moved({0.05f, -0.02f, 0}));
-    keys.At(2.45f).Right(kRising).Torso({4, 32, 0}).Head({8, 55, 0}).Look({.confused = 1});
+    aloft(keys.At(1.3f).Head({-12, 0, 6}).Right(kRising).Look({.happy = 1}));
+    aloft(keys.At(1.55f).Right(kWaving));
+    aloft(keys.At(1.8f).Right(kWaving.Moved({-0.1f, 0.04f, 0})));
+    aloft(keys.At(2.05f).Right(kWaving.Moved({0.05f, -0.02f, 0})));
+    aloft(keys.At(2.45f).Right(kRising).Torso({4, 32, 0}).Head({8, 55, 0}).Look({.confused = 1}));
     keys.At(3.0f).Torso({4, 36, 0}).Head({14, 58, 0});
-    keys.At(3.2f).Torso({-4, 0, 0}).Head({-10, 0, 0}).Arms(kOnCheek).Look({.scared = 1});
+    aloft(keys.At(3.2f).Torso({-4, 0, 0}).Head({-10, 0, 0}).Arms(kOnCheek).Look({.scared = 1}));
     keys.At(3.75f).Torso({-7, 0, 0});
-    keys.At(4.05f)
-        .Hips(kSaddle, {16, 0, 0})
-        .Torso({10, 0, 0})
-        .Head({-22, 0, 0})
-        .Arms(kHolding.Moved({0, 0.02f, 0.02f}))
-        .Legs({{0.4f, 0.42f, 0.42f}, -30, 20, 15});
+    aloft(keys.At(4.05f)
+              .Hips(kSaddle, {16, 0, 0})
+              .Torso({10, 0, 0})
+              .Head({-22, 0, 0})
+              .Arms(kHolding.Moved({0, 0.02f, 0.02f}))
+              .Legs({{0.4f, 0.42f, 0.42f}, -30, 20, 15}));
     keys.At(6);
-    return Act("Missile Sit", keys).CarriedBy(posing::LaunchStand).Add([](Posture& posture, float seconds) {
+    return Act(std::move(name), keys).CarriedBy(posing::LaunchStand).Add([full](Posture& posture, float seconds) {
         posture.face.talkA += 0.5f * Square(Swing(3 * seconds)) * During(seconds, 1, 4.2f, 0.2f);
         posture.torso.z += 1.2f * Swing(10 * seconds) * SmoothStep(3.1f, 3.6f, seconds);
+        if (full != 0)
+            posture.ArmOn(full).wrist +=
+                Vec3(0.05f, 0.03f, 0) * Swing(2.5f * seconds) * SmoothStep(0.6f, 0.9f, seconds);
     });
 }
 
@@ -151,7 +160,13 @@ Act Flail() {
 }  // namespace
 
 std::vector<Act> Antics() {
-    return {Dizzy(), SpinInPlace(), Agony(), MissileSit(), Flail()};
+    return {Dizzy(),
+            SpinInPlace(),
+            Agony(),
+            MissileSit("Missile Sit", 0),
+            MissileSit("Missile Sit Left Full", -1),
+            MissileSit("Missile Sit Right Full", 1),
+            Flail()};
 }
 
 }  // namespace art::motion

@@ -60,9 +60,12 @@ Color Ring(Vec2 p) {
     return Solid(std::abs(glm::length(p) - 0.87f) - 0.08f);
 }
 
+/// A bead of water: bright in the middle, shaded towards its rim and beneath, with a highlight up on the left.
 Color Drop(Vec2 p) {
-    const float highlight = SmoothStep(0.34f, 0.24f, glm::distance(p, Vec2(-0.3f, 0.35f)));
-    return Solid(glm::length(p) - 0.95f, Lerp(0.84f + 0.06f * p.y, 1.0f, highlight));
+    const float radius = glm::length(p);
+    const float rim = SmoothStep(0.45f, 0.95f, radius) * Lerp(0.6f, 1.0f, SmoothStep(0.6f, -0.6f, p.y));
+    const float highlight = SmoothStep(0.3f, 0.17f, glm::distance(p, Vec2(-0.32f, 0.38f)));
+    return Solid(radius - 0.95f, Lerp(Lerp(0.86f, 0.58f, rim), 1.0f, highlight));
 }
 
 Color Square(Vec2 p) {

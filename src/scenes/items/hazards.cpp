@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/instantiate.h"
 #include "engine/render/renderer.h"
 #include "scenes/common/sounds.h"
@@ -28,19 +29,60 @@ private:
     void OnLateUpdate() override { look->forcedOff = item->IsBlasted(); }
 };
 
+/// Keeps its object, the word that a blast pops up, above and to the left of the blast as the player sees it, and in
+/// front of its smoke. The word of the blow that the blast deals shows on the right, so the two don't cover each other.
+class LeftOfTheView final : public Component {
+public:
+    Vec3 offset;  ///< metres to the left, up and towards the player
+
+private:
+    void OnLateUpdate() override {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        const Object& eye = camera->GetObject();
+        GetObject().SetPosition(GetObject().Parent()->Position() - eye.Right() * offset.x + kUp * offset.y -
+                                eye.Forward() * offset.z);
+    }
+};
+
+/// A hissing flare at the tip, spitting stars and streaks: seen across the desk, as the fuse burns in flight.
 ParticleSystem& AddFuse(Object& parent, Vec3 tip) {
+    constexpr Color kFlare = Rgb(0xFFC93C);
+    constexpr Color kPale = Rgb(0xFFF08A);
+    constexpr Color kEmber = Rgb(0xFF7A3C);
     ParticleSystem& sparks = AddSpray(parent, "Fuse",
                                       {.shape = SpriteShape::Star,
-                                       .rate = 70,
-                                       .lifetime = {0.2f, 0.45f},
-                                       .speed = {0.4f, 1.3f},
-                                       .size = {0.04f, 0.08f},
-                                       .growth = 0.3f,
+                                       .rate = 60,
+                                       .lifetime = {0.25f, 0.5f},
+                                       .speed = {0.8f, 1.8f},
+                                       .size = {0.07f, 0.12f},
+                                       .growth = 0.5f,
+                                       .spread = 80,
                                        .gravity = 2,
                                        .spin = 500,
-                                       .colors = {Rgb(0xFFC93C), Rgb(0xFFF08A), Rgb(0xFF7A3C)},
+                                       .colors = {kFlare, kPale, kEmber},
                                        .playOnEnable = true},
-                                      {tip});
+                                      {tip, LookRotation(kUp, -kForward)});
+    AddSpray(sparks.GetObject(), "Flare",
+             {.shape = SpriteShape::Glow,
+              .rate = 40,
+              .lifetime = {0.08f, 0.14f},
+              .size = {0.12f, 0.18f},
+              .colors = {kPale, kFlare},
+              .additive = true,
+              .followsObject = true,
+              .playOnEnable = true});
+    AddSpray(sparks.GetObject(), "Streaks",
+             {.shape = SpriteShape::Spark,
+              .rate = 80,
+              .lifetime = {0.12f, 0.25f},
+              .speed = {1.5f, 3},
+              .size = {0.025f, 0.04f},
+              .spread = 60,
+              .gravity = 3,
+              .stretch = 0.04f,
+              .colors = {kWhite, kPale},
+              .playOnEnable = true});
     AddLoopSource(sparks.GetObject(), "fuse").playOnEnable = true;
     sparks.GetObject().SetActive(false);
     return sparks;
@@ -49,6 +91,7 @@ ParticleSystem& AddFuse(Object& parent, Vec3 tip) {
 /// A smaller blast than a missile's, since it goes off within arm's reach.
 ParticleSystem& AddCloseBlast(Object& parent) {
     constexpr float kShare = 0.45f;
+    constexpr Vec3 kWordOffset{0.42f, 0.3f, 0.4f};
     ParticleSystem& blast = AddBlast(parent);
     blast.GetObject().SetName("Close Blast");
     blast.GetObject().ForEachInChildren<ParticleSystem>(Among::All, [](ParticleSystem& part) {
@@ -56,6 +99,7 @@ ParticleSystem& AddCloseBlast(Object& parent) {
             *range = {range->min * kShare, range->max * kShare};
         part.GetObject().SetLocalPosition(part.GetObject().LocalPosition() * kShare);
     });
+    blast.GetObject().Require("Word").Add<LeftOfTheView>().offset = kWordOffset;
     return blast;
 }
 

@@ -265,6 +265,19 @@ void SpotlightInXRay(Object& anchor) {
     glow.SetLayerOfTree(layers::kXRayOnly);
 }
 
+/// Tells the animator which hand holds something, so that the clips that grip with that hand can let it be.
+class FullHands final : public Component {
+public:
+    Ref<Object> left, right;
+
+private:
+    void OnUpdate() override {
+        Animator& animator = *GetObject().Get<Animator>();
+        animator.SetBool(kLeftHandFull, !left->Children().empty());
+        animator.SetBool(kRightHandFull, !right->Children().empty());
+    }
+};
+
 void AddHidingPlaces(AiCharacter& passenger) {
     Object& root = passenger.GetObject();
     passenger.chestPosTransform = root.Require("ChestAnchor");
@@ -273,6 +286,9 @@ void AddHidingPlaces(AiCharacter& passenger) {
     passenger.rightHandPosTransform = root.Require("RightHandAnchor");
     passenger.leftPocketPosTransform = root.Require("LeftPocketAnchor");
     passenger.rightPocketPosTransform = root.Require("RightPocketAnchor");
+    auto& hands = root.Add<FullHands>();
+    hands.left = passenger.leftHandPosTransform;
+    hands.right = passenger.rightHandPosTransform;
 }
 
 }  // namespace

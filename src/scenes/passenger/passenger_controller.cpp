@@ -24,6 +24,8 @@ constexpr const char* kFlinch = "Flinch";
 constexpr const char* kPunch = "Punch";
 constexpr const char* kCombat = "Combat";
 constexpr const char* kOnMissile = "Missile Sit";
+constexpr const char* kOnMissileLeftFull = "Missile Sit Left Full";
+constexpr const char* kOnMissileRightFull = "Missile Sit Right Full";
 /// Little steps for one who turns where it stands, on the clips of the turn before a walk.
 constexpr const char* kStepRound = "Step Round";
 constexpr const char* kStepRoundRight = "Step Round Right First";
@@ -93,7 +95,10 @@ private:
 
     /// Wired first, so that they win over whatever the bools ask for in the same frame.
     void WireTriggers() {
-        builder_.FromEach(interruptible_).To(kOnMissile).On(std::string(names::kMissileSit)).Fade(kBriskFade);
+        const std::string missileSit(names::kMissileSit);
+        builder_.FromEach(interruptible_).To(kOnMissileLeftFull).On(missileSit).When(kLeftHandFull).Fade(kBriskFade);
+        builder_.FromEach(interruptible_).To(kOnMissileRightFull).On(missileSit).When(kRightHandFull).Fade(kBriskFade);
+        builder_.FromEach(interruptible_).To(kOnMissile).On(missileSit).Fade(kBriskFade);
         builder_.FromEach(interruptible_)
             .To(kFlinch)
             .On(std::string(names::kHitTrigger))
@@ -146,7 +151,8 @@ private:
                         party_piece::kChef,
                         party_piece::kScientist};
     /// Actions that only a trigger cuts short.
-    const Names antics_{std::string(names::kSpinInPlace), std::string(names::kAgony), kOnMissile};
+    const Names antics_{std::string(names::kSpinInPlace), std::string(names::kAgony), kOnMissile, kOnMissileLeftFull,
+                        kOnMissileRightFull};
     /// Actions that nothing cuts short.
     const Names getUps_{std::string(names::kGettingUpFront), std::string(names::kGettingUpBack)};
     Names interruptible_;

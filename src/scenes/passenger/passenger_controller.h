@@ -19,6 +19,9 @@ inline constexpr const char* kSeated = "Seated";
 inline constexpr const char* kSteppingRound = "Stepping Round";
 /// With it, the right foot takes the first of those steps.
 inline constexpr const char* kRightFootFirst = "Right Foot First";
+/// Bools of the scene's own: that hand holds something, and a clip that would have it grip the handlebar does not.
+inline constexpr const char* kLeftHandFull = "Left Hand Full";
+inline constexpr const char* kRightHandFull = "Right Hand Full";
 /// A state that only its name leads into or out of, for someone who is being carried.
 inline constexpr const char* kFlail = "Flail";
 

@@ -30,6 +30,7 @@ public:
     Ref<Object> muzzle;
     Ref<ParticleSystem> jet;  ///< optional
     std::vector<Ref<LineRenderer>> beams;
+    float sag = 0;  ///< metres by which the middle of a beam one metre long hangs below the straight line
 
 private:
     void OnLateUpdate() override {
@@ -39,12 +40,26 @@ private:
         const std::optional<RaycastHit> hit = Service<Physics>().Raycast(crosshair, kReach);
         const Vec3 end = crosshair.At(hit ? hit->distance : kReach);
         GetObject().SetWorldPose({end, LookRotation(-crosshair.direction)});
-        for (const Ref<LineRenderer>& beam : beams) beam->points = {muzzle->Position(), end};
+        const std::vector<Vec3> line = Line(muzzle->Position(), end);
+        for (const Ref<LineRenderer>& beam : beams) beam->points = line;
         untilWince_ -= Time().delta;
         if (hit) MakeWince(*hit->object);
         if (!jet) return;
         jet->lifetime = {kFlightSeconds};
         jet->speed = {glm::distance(muzzle->Position(), end) / kFlightSeconds};
+    }
+
+    /// Straight, or hanging in a parabola that grows with the square of its length, as a jet of water does.
+    std::vector<Vec3> Line(Vec3 from, Vec3 to) const {
+        constexpr int kSegments = 12;
+        if (sag == 0) return {from, to};
+        const float length = glm::distance(from, to);
+        std::vector<Vec3> points;
+        for (int i = 0; i <= kSegments; ++i) {
+            const float t = static_cast<float>(i) / kSegments;
+            points.push_back(Lerp(from, to, t) - kUp * (4 * sag * length * length * t * (1 - t)));
+        }
+        return points;
     }
 
     void MakeWince(const Object& target) {
@@ -89,27 +104,43 @@ void AddBeam(StreamEnd& end, std::string name, Color color, float width) {
 }  // namespace
 
 void AddWaterGun(Gameplay& gameplay, Pose spot) {
+    constexpr float kSag = 0.02f;
     const auto [gun, end] =
         AddStreamGun(gameplay, {"Water Gun", "models/tools/water_gun.glb", kOnItsSide, kAimed}, "water", spot);
+    // A rope of water, glossy down the middle, with drops breaking away from it and a splash where it lands.
+    end.sag = kSag;
+    auto& rope = end.GetObject().NewChild("Rope").Add<LineRenderer>();
+    rope.worldSpace = true;
+    rope.startColor = WithAlpha(kWater, 0.9f);
+    rope.endColor = WithAlpha(kWater, 0.75f);
+    rope.startWidth = 0.028f;
+    rope.endWidth = 0.07f;
+    end.beams.emplace_back(rope);
+    auto& gloss = end.GetObject().NewChild("Gloss").Add<LineRenderer>();
+    gloss.worldSpace = true;
+    gloss.startColor = gloss.endColor = WithAlpha(kFoam, 0.85f);
+    gloss.startWidth = 0.008f;
+    gloss.endWidth = 0.02f;
+    end.beams.emplace_back(gloss);
     gun.water = end.jet = AddSpray(*end.muzzle, "Jet",
                                    {.shape = SpriteShape::Drop,
-                                    .rate = 170,
+                                    .rate = 60,
                                     .lifetime = {0.25f},
-                                    .size = {0.03f, 0.045f},
-                                    .growth = 2.2f,
-                                    .spread = 1.8f,
-                                    .stretch = 0.012f,
-                                    .colors = {kWater, kWater, kFoam}});
+                                    .size = {0.018f, 0.03f},
+                                    .growth = 1.5f,
+                                    .spread = 4,
+                                    .stretch = 0.02f,
+                                    .colors = {kWater, kFoam}});
     AddSpray(end.GetObject(), "Splash",
              {.shape = SpriteShape::Drop,
               .rate = 110,
               .lifetime = {0.35f, 0.6f},
               .speed = {1.2f, 2.6f},
-              .size = {0.035f, 0.07f},
+              .size = {0.02f, 0.04f},
               .spread = 100,
               .gravity = 7,
-              .stretch = 0.02f,
-              .colors = {kWater, kFoam, kWhite},
+              .stretch = 0.012f,
+              .colors = {kWater, kWater, kFoam},
               .playOnEnable = true});
     AddSpray(end.GetObject(), "Bubbles",
              {.shape = SpriteShape::Ring,

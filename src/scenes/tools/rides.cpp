@@ -182,12 +182,14 @@ Object& NewJetPackTemplate(World& world, std::string_view model) {
     return pack;
 }
 
-/// Using a toy also throws it, and that must neither knock its rider off nor clear the desk.
+/// Using a toy also throws it, and that must neither knock its rider off nor clear the desk. Nor may the toy join the
+/// ride, or the rider would seem to have two: it is let go with no push, and drops at the player's feet.
 InteractableItem& AddToy(Gameplay& gameplay, const ToolLook& look, Pose spot, Vec3 inTheFist) {
     constexpr float kKilograms = 0.03f;
     InteractableItem& toy = LayOut(gameplay, look, spot);
     toy.hitEffect = false;
-    toy.throwForce *= kKilograms / std::exchange(toy._rigidbody->mass, kKilograms);
+    toy._rigidbody->mass = kKilograms;
+    toy.throwForce = 0;
     toy.pickedOffset = inTheFist;
     toy.pickedRotation = look.held;
     return toy;

@@ -55,6 +55,26 @@ TEST_F(PassengerMotion, TriggersNeitherInterruptAGetUpNorWaitForItsEnd) {
     EXPECT_EQ(animator.CurrentState(), "Combat");
 }
 
+TEST_F(PassengerMotion, OnAMissileAHandThatHoldsSomethingKeepsItOffTheHandlebar) {
+    constexpr float kAloft = 0.3f;  // metres above the other hand
+    const Object& left = figure.Require("LeftHand");
+    const Object& right = figure.Require("RightHand");
+    for (const auto& [full, side] :
+         {std::pair{"", 0.0f}, {scenes::kLeftHandFull, 1.0f}, {scenes::kRightHandFull, -1.0f}}) {
+        animator.Rebind();
+        animator.Play("Idle");
+        if (side != 0) animator.SetBool(full, true);
+        animator.SetTrigger("MissileSit");
+        Run(4.5f);
+        const float leftAbove = left.Position().y - right.Position().y;
+        if (side == 0) {
+            EXPECT_NEAR(leftAbove, 0, 0.05f) << "both hands hold the handlebar";
+        } else {
+            EXPECT_GT(leftAbove * side, kAloft) << full;
+        }
+    }
+}
+
 TEST_F(PassengerMotion, GetUpsStartTheWayABodyIsTakenToLie) {
     const Object& hips = figure.Require("Hips");
     for (const auto& [clip, side] : {std::pair{"Getting Up Front", -1.0f}, {"Getting Up Back", 1.0f}}) {
