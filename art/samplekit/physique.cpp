@@ -9,10 +9,14 @@ using namespace sdf;
 float Physique::Trunk(Vec3 point) const {
     point = Mirrored(point);
     const auto radii = [this](Vec3 male, Vec3 female) { return Lerp(male, female, feminine); };
-    const float chest = Ellipsoid(point, {0, 0.82f, 0.004f}, radii({0.125f, 0.12f, 0.1f}, {0.1f, 0.115f, 0.082f}));
-    const float bust = Ellipsoid(point, {0, 0.815f, 0.036f}, {0.094f, 0.052f, 0.074f});
-    const float belly = Ellipsoid(point, {0, 0.7f, 0.004f}, radii({0.114f, 0.12f, 0.097f}, {0.088f, 0.12f, 0.076f}));
-    const float pelvis = Ellipsoid(point, {0, 0.575f, -0.004f}, {0.122f, 0.085f, 0.094f});
+    // His chest is broad and deep, his waist hardly narrower and his hips narrower still; her waist is drawn in
+    // between the bust and the hips.
+    const float chest = Ellipsoid(point, {0, 0.82f, Lerp(0.008f, 0.004f, feminine)},
+                                  radii({0.13f, 0.12f, 0.104f}, {0.1f, 0.115f, 0.082f}));
+    const float bust = Ellipsoid(point, {0, 0.815f, 0.036f}, {0.094f, 0.052f, 0.074f}) + 0.03f * (1 - feminine);
+    const float belly = Ellipsoid(point, {0, 0.7f, 0.004f}, radii({0.118f, 0.12f, 0.097f}, {0.086f, 0.12f, 0.076f}));
+    const float pelvis = Ellipsoid(point, {0, 0.575f, Lerp(-0.002f, -0.008f, feminine)},
+                                   radii({0.106f, 0.08f, 0.088f}, {0.13f, 0.09f, 0.1f}));
     const float yoke = RoundCone(point, {0, 0.9f, -0.005f}, kShoulder - Vec3(0.02f, 0.004f, 0), 0.045f, 0.04f);
     const float neck = RoundCone(point, {0, 0.92f, -0.005f}, {0, 1.04f, 0}, 0.05f, 0.05f) + 0.007f * feminine;
     const float torso = SmoothMin(SmoothMin(SmoothMin(chest, bust, 0.02f), belly, 0.035f), pelvis, 0.04f);
@@ -29,7 +33,8 @@ float Physique::Legs(Vec3 point) const {
     const float knee = Lerp(0.051f, 0.046f, feminine);
     const float calf = Ellipsoid(point, Lerp(kKnee, kAnkle, 0.3f) - kForward * 0.005f, {knee, 0.09f, knee});
     const float shin = SmoothMin(RoundCone(point, kKnee, kAnkle, knee, 0.034f), calf + 0.002f, 0.01f);
-    return std::min(RoundCone(point, kHip, kKnee, 0.066f, knee), shin);
+    const Vec3 thighTop = kHip - kRight * Lerp(0.008f, 0.0f, feminine);
+    return std::min(RoundCone(point, thighTop, kKnee, Lerp(0.06f, 0.068f, feminine), knee), shin);
 }
 
 float Physique::Feet(Vec3 point) const {

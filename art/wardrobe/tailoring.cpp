@@ -118,8 +118,10 @@ Mesh DrapeOn(const Physique& physique, float waist, float hem, float gap, float 
         const Vec3 p = sdf::Mirrored(point);
         return sdf::SmoothMin(physique.Trunk(p), physique.Leg(p), 0.025f);
     };
+    // Above the widest place the rows lie close: a full figure's flank curves in there, and cloth drawn straight
+    // from row to row would stand out through a top worn over it.
     std::vector<float> heights{waist};
-    for (const float height : {0.945f, kWidest, 0.84f, 0.77f, 0.69f, 0.61f}) {
+    for (const float height : {0.945f, 0.917f, kWidest, 0.84f, 0.77f, 0.69f, 0.61f}) {
         if (height < waist - 0.01f && height > hem + 0.03f) heights.push_back(height);
     }
     heights.push_back(hem);

@@ -1,13 +1,18 @@
+#include <algorithm>
+#include <functional>
+
 #include "aircraft_test.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
+#include "game/gameplay/cabin/aircraft_door.h"
 #include "game/gameplay/cabin/passenger_carry_interaction.h"
 #include "game/gameplay/items/interactable_item.h"
 #include "game/gameplay/passenger/on_hit.h"
 #include "game/gameplay/player/first_person_controller.h"
 #include "game/gameplay/player/player_detection.h"
+#include "game/layers.h"
 #include "game/outfits/passenger/passenger_outfit_interaction.h"
 #include "game/ui/hud/ui_manager.h"
 
@@ -117,6 +122,51 @@ TEST_F(Cabin, AThrowFromHardAgainstAWallEndsInsideAndInTheSeat) {
         ASSERT_TRUE(RunUntil([&] { return seat.IsSeated(); }, 20)) << Whereabouts();
         Run(1.5f);
     }
+}
+
+TEST_F(Cabin, ACarriedBodyGoesThroughTheFloorAndTheKillAreasAndIsGoneOnlyWhenThrownOut) {
+    const auto inTheFloor = [&] {
+        float lowest = kInfinity;
+        for (const Ref<Collider>& part : body.GetAllInChildren<Collider>(Among::All))
+            lowest = std::min(lowest, part->WorldBounds().min.y);
+        return lowest < -0.1f;
+    };
+    const auto inAKillArea = [&] {
+        return std::ranges::any_of(World::Current().FindTagged(tags::kKillArea), [&](const Ref<Object>& area) {
+            return area->Get<Collider>()->WorldBounds().Contains(passenger.Hips->Position());
+        });
+    };
+    struct Hold {
+        const char* into;
+        Vec3 place;
+        Vec3 view;  ///< pitch and yaw
+        std::function<bool()> reached;
+    };
+    Manager().passengersRequiredForLevelComplete = 1;
+    Lift();
+    body.Get<PassengerOutfitInteraction>()->RebuildTargets();  // boxes made while it is held
+
+    // Looking down at one's feet, and hard against the front wall, where it reaches out past the fuselage.
+    for (const auto& [into, place, view, reached] :
+         {Hold{"the floor", {0, 1, 5}, {80, 0, 0}, inTheFloor}, Hold{"a kill area", {0, 1, 11.2f}, {}, inAKillArea}}) {
+        SCOPED_TRACE(into);
+        player.SetWorldPose({place, Euler(0, view.y, 0)});
+        hands.Camera()->GetObject().SetEuler(view);
+        Run(0.1f);
+        ASSERT_TRUE(reached()) << Whereabouts();
+        Run(1);
+        EXPECT_TRUE(carry.IsCarried() && hands.HeldItem() == carry.CarryItem());
+        EXPECT_TRUE(body.IsActive() && Manager().isGamePlaying);
+    }
+
+    Named("back door").Get<AircraftDoor>()->OpenDoor();
+    player.SetWorldPose({Named("Doorway").Position() + kUp + kForward * 0.3f, Euler(0, 180, 0)});
+    hands.Camera()->GetObject().LookAt(Named("Outside").Position());
+    Run(1.5f);
+    hands.ThrowCarriedCharacter();
+    EXPECT_TRUE(RunUntil([&] { return !body.IsActive(); }, 5)) << Whereabouts();
+    EXPECT_TRUE(Hud()->levelCompletePanel->IsActive());
+    EXPECT_FALSE(Hud()->levelFailedPanel->IsActive());
 }
 
 TEST_F(Cabin, KillAreasWaitForPlayAndTheLastPassengerEndsIt) {
