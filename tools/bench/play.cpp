@@ -42,8 +42,9 @@ void Stroll(MeteredSession& session) {
     }
 }
 
+/// Without ads: an ad spawns its artwork whenever it comes, and that is a frame where something spawns.
 double AllocationsPerFrame(GameMode mode, bool drawing) {
-    MeteredSession session(mode);
+    MeteredSession session(mode, app::Ads::None);
     session.drawEvery = drawing ? kFramesPerSecond : 0;
     session.AwaitPlay();
     session.AwaitPassengers();
