@@ -189,7 +189,38 @@ NodeId AddPlaced(Model& model, Node node, const Mat4& placement) {
     return model.Add(std::move(node));
 }
 
+/// A coat hanger on an arm out of the stand's wall. The hook bends round the arm, so that whatever hangs from the
+/// bar, which lies along X, hangs from the arm.
+Assembly HangerOnItsArm() {
+    constexpr float kBar = -0.06f;  ///< below the garment's top, so that the collar hides the bar
+    constexpr float kArm = 0.12f;
+    constexpr float kHook = 0.013f;  ///< radius of the hook's bend, round the arm
+    const float wall = kWallZ - 0.07f - kShelfZ;
+    Assembly hanger;
+    const auto bar = [](float t) {
+        return Bezier<Vec3>({-0.13f, kBar - 0.01f, 0}, {0, kBar + 0.05f, 0}, {0.13f, kBar - 0.01f, 0}, t);
+    };
+    hanger.Add(Tube(bar, 0.011f, 12, 8), kWood, kSatin);
+    for (const float side : kSides) hanger.Add(Ball(bar(side < 0 ? 0 : 1), 0.011f, 8), kWood, kSatin);
+    const Vec3 arm{kHook, kArm, 0};  ///< a little off the middle, so that the neck rises from the middle
+    hanger.Add(Rod({0, kBar + 0.03f, 0}, arm - Vec3(kHook, 0, 0), 0.004f, 6), kSteel, kGlossy);
+    const auto hook = [&](float t) {
+        const float angle = glm::pi<float>() * (1 - 1.3f * t);
+        return arm + kHook * Vec3(std::cos(angle), std::sin(angle), 0);
+    };
+    hanger.Add(Tube(hook, 0.004f, 10, 6), kSteel, kGlossy);
+    hanger.Add(Rod(arm - kForward * 0.05f, arm + kForward * wall, 0.008f, 8), kSteel, kGlossy);
+    hanger.Add(Ball(arm - kForward * 0.05f, 0.013f, 8), kSteel, kGlossy);
+    return hanger;
+}
+
 }  // namespace
+
+Model Hanger() {
+    Model model;
+    model.Add("Hanger", HangerOnItsArm().mesh);
+    return model;
+}
 
 Model Booth() {
     const Assembly stall = Stall();

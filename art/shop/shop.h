@@ -21,5 +21,8 @@ std::vector<Ware> Fruit();
 Model Booth();
 /// Stands on the origin and faces -Z.
 Model Till();
+/// For a garment whose top lies on the origin, in a niche of the booth's stand, which it fills from its middle to the
+/// wall.
+Model Hanger();
 
 }  // namespace art

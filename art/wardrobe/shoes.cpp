@@ -90,6 +90,21 @@ Garment Pumps() {
     return PairOf(shoe.Add(Dyed(Ball(toe + Vec3(0, 0.006f, 0), 0.008f, 6), Dye::Print, kGlossy)));
 }
 
+/// Fluffy, with a bunny's ears and eyes on the toe.
+Garment Slippers() {
+    const Last last{.width = 0.06f, .toeHeight = 0.05f, .top = 0.072f, .sole = 0.014f};
+    const Vec3 toe = CastOnto(last, {0, 0.2f, 0.1f}, -kUp).position;
+    Mesh shoe = Upper(last, kMatte).Add(Sole(last)).Add(Collar(last, 0.011f));
+    for (const float side : kSides) {
+        const Vec3 root = toe + Vec3(0.018f * side, -0.004f, -0.03f);
+        shoe.Add(Dyed(Ball(root + Vec3(0.006f * side, 0.03f, -0.008f), {0.011f, 0.032f, 0.006f}, 8)
+                          .Transform(Move(root) * TurnZ(-16 * side) * Move(-root)),
+                      Dye::Accent, kMatte));
+        shoe.Add(Dyed(Ball(toe + Vec3(0.014f * side, -0.004f, 0.012f), 0.006f, 6), Dye::Print, kGlossy));
+    }
+    return PairOf(shoe.Add(Dyed(Ball(toe + Vec3(0, -0.012f, 0.026f), 0.008f, 6), Dye::Detail, kSatin)));
+}
+
 Garment Gloves() {
     const auto onHand = [](Mesh mesh, Dye dye) {
         return Dyed(mesh.Transform(HandToFigure()).BindTo(BoneIndex("RightHand")), dye);
@@ -107,11 +122,9 @@ Garment Gloves() {
 }  // namespace
 
 std::vector<Design> ShoesAndGloves() {
-    return {{"Garment_Feet_Trainers01", Trainers},
-            {"Garment_Feet_Brogues01", Brogues},
-            {"Garment_Feet_Boots01", Boots},
-            {"Garment_Feet_Pumps01", Pumps},
-            {"Garment_Gloves_Padded01", Gloves}};
+    return {{"Garment_Feet_Trainers01", Trainers}, {"Garment_Feet_Brogues01", Brogues},
+            {"Garment_Feet_Boots01", Boots},       {"Garment_Feet_Pumps01", Pumps},
+            {"Garment_Feet_Slippers01", Slippers}, {"Garment_Gloves_Padded01", Gloves}};
 }
 
 }  // namespace art::wardrobe

@@ -120,7 +120,8 @@ Json Saved(std::string_view key, int fallback) {
 
 /// How full the ring over a locked item is, from 0 to 1.
 Json LockFill(Object& object) {
-    const Ref<ADCanvasIntractable> lock = object.GetInChildren<ADCanvasIntractable>();
+    const Ref<InteractableItem> item = object.Get<InteractableItem>();
+    const Ref<ADCanvasIntractable> lock = item ? item->adCanvasIntract : object.GetInChildren<ADCanvasIntractable>();
     return lock ? Json(Rounded(lock->fillImage->FillAmount())) : Json();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
 #include "platform/application.h"
@@ -43,6 +44,20 @@ Json Particles(Object& object) {
     return count;
 }
 
+/// The cameras that draw something of it now, by name.
+Json SeenBy(Object& object) {
+    Json names = Json::array();
+    for (const Ref<Camera>& camera : World::Current().FindComponents<Camera>()) {
+        if (!camera->IsRunning()) continue;
+        bool seen = false;
+        object.ForEachInChildren<Renderer>(Among::Active, [&](const Renderer& renderer) {
+            seen = seen || (renderer.IsShown() && camera->layers.Has(renderer.GetObject().GetLayer()));
+        });
+        if (seen) names.push_back(camera->GetObject().Name());
+    }
+    return names;
+}
+
 Json Text(Object& object) {
     const Ref<Label> label = object.GetInChildren<Label>();
     return label ? Json(label->text) : Json();
@@ -74,6 +89,7 @@ void AddWorldState(Vocabulary& vocabulary) {
         {"reachable", [](Object& object) { return Service<Ui>().IsReachable(object); }},
         {"offCenter", OffCenter},
         {"particles", Particles},
+        {"seenBy", SeenBy},
         {"text", Text},
     });
 }

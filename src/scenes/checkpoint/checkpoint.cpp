@@ -80,7 +80,7 @@ void AddTrade(Gameplay& gameplay, const Hall& hall) {
     AddTill(*hall.root, {till, LookRotation(Flat(till - hall.playerStart->Position()))});
     gameplay.manager.funBooth = AddBooth(gameplay, *hall.root, hall.boothSpot->WorldPose());
     for (const std::string_view name : {"Laser Gun", "Jet Pack"})
-        AddVideoLock(*gameplay.items.Require(name).Get<InteractableItem>());
+        AddVideoLock(*gameplay.items.Require(name).Get<InteractableItem>(), gameplay.officer);
 }
 
 }  // namespace

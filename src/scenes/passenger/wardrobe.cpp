@@ -19,8 +19,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr Color kComesOffColor = Rgb(0xFFEFA0);  ///< like the grab button; green is for what would go on
-constexpr float kComesOffWidth = 3.5f;
+constexpr Color kComesOffColor = Rgb(0xFFC93C);  ///< like the grab button; green is for what would go on
+constexpr float kComesOffWidth = 5;
 constexpr float kPickupKilograms = 0.5f;
 
 constexpr std::pair<const char*, float Vorn_CharacterObject::*> kPresetNumbers[] = {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/physics/rigidbody.h"
+#include "engine/render/instantiate.h"
 #include "game/gameplay/tools/bat.h"
 #include "scenes/effects/effects.h"
 #include "scenes/items/hazards.h"
@@ -12,7 +13,7 @@ namespace scenes {
 namespace {
 
 constexpr float kNicheWidth = 0.46f;   ///< metres that a garment on show is blown up to
-constexpr float kNicheMiddle = 0.34f;  ///< and at which it hangs over its slot
+constexpr float kOnTheHanger = 0.66f;  ///< metres from a slot up to the top of the clothes that hang over it
 constexpr Pose kBatInTheFist{{0, -0.09f, 0}};
 constexpr float kBatScaleInTheFist = 0.8f;
 
@@ -50,15 +51,16 @@ constexpr Fruit kFruit[] = {
 struct Clothes {
     OutfitType slot;
     std::vector<std::string_view> styles;
-    Vec3 tilt;  ///< degrees, once it faces the customer
+    float turn;  ///< degrees about the vertical, once it faces the customer
+    bool hangs;  ///< on a hanger, or else it stands on the slot
 };
 
 std::vector<Clothes> ClothesRacks() {
-    return {{OutfitType::Top, {"Tee01", "Shirt01", "Hoodie01", "Chef01", "Suit01"}, {}},
-            {OutfitType::Bottom, {"Shorts01", "Skirt01", "Jeans01", "Checks01", "Cricket01"}, {}},
-            {OutfitType::Hat, {"Cap01", "Beanie01", "Straw01", "Beret01", "Chef01"}, {14, 20, 0}},
-            {OutfitType::Face, {"Round01", "Square01", "CatEye01", "Goggles01", "Shades01"}, {0, 12, 0}},
-            {OutfitType::Feet, {"Trainers01", "Pumps01", "Boots01", "Brogues01"}, {24, 30, 0}}};
+    return {{OutfitType::Top, {"Tee01", "Shirt01", "Hoodie01", "Chef01", "Suit01"}, 0, true},
+            {OutfitType::Bottom, {"Shorts01", "Skirt01", "Jeans01", "Checks01", "Cricket01"}, 0, true},
+            {OutfitType::Hat, {"Cap01", "Beanie01", "Straw01", "Beret01", "Chef01"}, 20, false},
+            {OutfitType::Face, {"Round01", "Square01", "CatEye01", "Goggles01", "Shades01"}, 12, false},
+            {OutfitType::Feet, {"Trainers01", "Pumps01", "Boots01", "Brogues01", "Slippers01"}, 30, false}};
 }
 
 /// The catalogue knows a pick-up by its name, so what is taken from a rack is called after its garment.
@@ -74,15 +76,36 @@ private:
     std::string name_;
 };
 
+/// Shows and hides something else with its own object, which is not its child.
+class Companion final : public Component {
+public:
+    explicit Companion(Object& other) : other_(other) {}
+
+private:
+    void OnEnable() override { Show(true); }
+    void OnDisable() override { Show(false); }
+
+    void Show(bool shown) const {
+        if (other_) other_->SetActive(shown);
+    }
+
+    Ref<Object> other_;
+};
+
 /// Fills one rack after another, each from its first slot on.
 class Stocker {
 public:
     Stocker(Gameplay& gameplay, Object& stand, std::span<const Pose> slots)
         : gameplay_(gameplay), stand_(stand), slots_(slots) {}
 
+    /// A rack's children are its wares alone, so what they hang from is kept beside it.
     void BeginRack() {
-        racks.emplace_back(stand_.NewChild(fmt::format("Wares {}", racks.size() + 1)));
-        racks.back()->SetActive(false);
+        Object& rack = stand_.NewChild(fmt::format("Wares {}", racks.size() + 1));
+        rack.SetActive(false);
+        hangers_ = stand_.NewChild(fmt::format("Hangers {}", racks.size() + 1));
+        hangers_->SetActive(false);
+        rack.Add<Companion>(*hangers_);
+        racks.emplace_back(rack);
     }
 
     void AddClub(const Club& club) {
@@ -106,15 +129,15 @@ public:
         Shelve(item);
     }
 
-    void AddGarment(const Garment& garment, Vec3 tilt) {
+    void AddGarment(const Garment& garment, const Clothes& clothes) {
         Object& object = NewItemObject();
         InteractableItem& item = MakePickup(object, garment);
         object.Add<NamesItsCopies>(garment.name);
         const Vec3 size = ModelBounds(object).Size();
         object.SetLocalScale(Vec3(kNicheWidth / std::max({size.x, size.y * 0.75f, size.z})));
-        object.SetLocalRotation(Euler(0, 180, 0) * Euler(tilt));
+        object.SetLocalRotation(Euler(0, 180 + clothes.turn, 0));
         Shelve(item);
-        object.SetLocalPosition(At(slots_, object.SiblingIndex()).position + kUp * kNicheMiddle);
+        if (clothes.hangs) Hang(item);
     }
 
     std::vector<Ref<Object>> racks;
@@ -134,6 +157,17 @@ private:
         return item;
     }
 
+    /// From a hanger on an arm out of the niche's wall, in place of standing on the slot. The hanger stays when the
+    /// garment is taken.
+    void Hang(InteractableItem& item) const {
+        Object& object = item.GetObject();
+        const Vec3 slot = At(slots_, object.SiblingIndex()).position;
+        const Bounds bounds = ModelBounds(object).Transformed(Compose({}, object.LocalRotation(), object.LocalScale()));
+        const Vec3 top{slot.x, slot.y + kOnTheHanger, slot.z};
+        object.SetLocalPosition(top - Vec3(bounds.Center().x, bounds.max.y, bounds.Center().z));
+        Instantiate("models/shop/hanger.glb", hangers_).SetLocalPosition(top);
+    }
+
     void Shelve(InteractableItem& item) const {
         Object& object = item.GetObject();
         const Bounds bounds = ModelBounds(object).Transformed(Compose({}, object.LocalRotation(), object.LocalScale()));
@@ -146,6 +180,7 @@ private:
     Gameplay& gameplay_;
     Object& stand_;
     std::span<const Pose> slots_;
+    Ref<Object> hangers_;  ///< of the rack being filled
 };
 
 }  // namespace
@@ -158,7 +193,7 @@ std::vector<Ref<Object>> AddRacks(Gameplay& gameplay, Object& stand, std::span<c
         stocker.BeginRack();
         for (const std::string_view style : rack.styles)
             stocker.AddGarment(gameplay.wardrobe.Named(fmt::format("Garment_{}_{}", OutfitTypeName(rack.slot), style)),
-                               rack.tilt);
+                               rack);
     }
     stocker.BeginRack();
     for (const Fruit& fruit : kFruit) stocker.AddFruit(fruit);

@@ -1,9 +1,12 @@
 #include "scenes/shop/shop.h"
 
+#include "engine/assets/mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/render/instantiate.h"
+#include "engine/render/renderer.h"
 #include "game/gameplay/items/ad_canvas_intractable.h"
 #include "game/gameplay/items/fun_booth.h"
+#include "game/gameplay/player/player_detection.h"
 #include "game/layers.h"
 #include "scenes/common/ui_kit/pop_in.h"
 #include "scenes/common/ui_kit/ui_kit.h"
@@ -23,6 +26,8 @@ constexpr float kSecondsBetweenTags = 0.05f;
 constexpr Vec2 kLockSize{150, 96};
 constexpr float kLockMetresPerUnit = 0.0018f;
 constexpr float kLockClearance = 0.13f;  ///< metres from the top of the item to the middle of its sign
+constexpr float kLockScaleInTheFist = 0.3f;
+constexpr float kLockClearanceInTheFist = 0.016f;
 
 /// Something that the player works where it stands.
 InteractableItem& MakeFixture(Object& object) {
@@ -56,6 +61,69 @@ Object& AddPriceTag(Object& stand, Vec3 slot, float delay) {
     ui::AddLabel(video, "FREE", Inset(56, 8, 14, 8), 28);
     return tag;
 }
+
+/// Where what is drawn at and below `object` is, in the space of `toSpace`.
+Bounds BoundsOf(Object& object, const Mat4& toSpace) {
+    Bounds bounds;
+    object.ForEachInChildren<Renderer>(Among::Active, [&](const Renderer& renderer) {
+        if (renderer.IsShown())
+            bounds.Enclose(renderer.mesh->LocalBounds().Transformed(toSpace * renderer.GetObject().WorldMatrix()));
+    });
+    return bounds;
+}
+
+/// Keeps a lock's sign over its item, also while the officer holds it, when the first-person view draws it at the
+/// size of the things in the hand. It lives beside the item rather than under it, so that its clock goes on while a
+/// held tool's own object is put away.
+class LockSign final : public Component {
+public:
+    LockSign(InteractableItem& item, Vec3 lift, const Officer& officer)
+        : item_(item), lift_(lift), detection_(officer.detection), eye_(officer.walker.eye) {}
+
+private:
+    void OnCreate() override { layer_ = GetObject().GetLayer(); }
+
+    void OnLateUpdate() override {
+        if (!item_) return GetObject().Destroy();
+        const Bounds inHand = HeldBounds();
+        const bool held = !inHand.IsEmpty();
+        if (held != held_) {
+            held_ = held;
+            GetObject().SetLayerOfTree(held ? layers::kHeldItem : layer_);
+            GetObject().SetLocalScale(Vec3(held ? kLockScaleInTheFist : 1));
+        }
+        if (held) {
+            // Over its front: further back, perspective would lift the sign off what is held.
+            const Vec3 top{inHand.Center().x, inHand.max.y + kLockClearanceInTheFist, inHand.min.z};
+            GetObject().SetPosition(TransformPoint(eye_->WorldMatrix(), top));
+        } else {
+            GetObject().SetPosition(item_->GetObject().Position() + lift_);
+        }
+        GetObject().Child(0).SetActive(held || item_->GetObject().IsActive());
+    }
+
+    /// Where what shows in the officer's hand for the item is, in the eye's space: the item itself, or the tool that
+    /// stands in for it. Empty while it is not held.
+    Bounds HeldBounds() const {
+        if (!detection_ || !eye_ || detection_->HeldItem() != item_) return {};
+        const Mat4 toEye = glm::inverse(eye_->WorldMatrix());
+        if (item_->GetObject().IsActive()) return BoundsOf(item_->GetObject(), toEye);
+        Bounds bounds;
+        if (item_->isWeaponObject && item_->weaponIndex >= 0 &&
+            item_->weaponIndex < std::ssize(detection_->gunsObjects)) {
+            for (const Ref<Object>& tool : detection_->gunsObjects[item_->weaponIndex].weaponObjects)
+                if (tool && tool->IsActive()) bounds.Enclose(BoundsOf(*tool, toEye));
+        }
+        return bounds;
+    }
+
+    Ref<InteractableItem> item_;
+    Vec3 lift_;  ///< from the item to the sign
+    Ref<PlayerDetection> detection_;
+    Ref<Object> eye_;
+    Layer layer_;
+    bool held_ = false;
+};
 
 }  // namespace
 
@@ -91,11 +159,13 @@ FunBooth& AddBooth(Gameplay& gameplay, Object& parent, Pose spot) {
     return booth;
 }
 
-void AddVideoLock(InteractableItem& item) {
+void AddVideoLock(InteractableItem& item, const Officer& officer) {
     const Bounds bounds = item._innerCollider->WorldBounds();
-    Object& sign = item.GetObject().NewChild(item.GetObject().Name() + " Lock");
-    sign.SetPosition({bounds.Center().x, bounds.max.y + kLockClearance, bounds.Center().z});
-    Object& canvas = NewWorldCanvas(sign, "Canvas", kLockSize, kLockMetresPerUnit / sign.WorldScale().x);
+    const Vec3 over{bounds.Center().x, bounds.max.y + kLockClearance, bounds.Center().z};
+    Object& sign = item.GetObject().Parent()->NewChild(item.GetObject().Name() + " Lock");
+    sign.SetPosition(over);
+    sign.Add<LockSign>(item, over - item.GetObject().Position(), officer);
+    Object& canvas = NewWorldCanvas(sign, "Canvas", kLockSize, kLockMetresPerUnit);
     canvas.SetLocalEuler({0, 180, 0});  // the sign points at the camera, and a canvas is read from behind
 
     auto& lock = sign.Add<ADCanvasIntractable>();

@@ -11,7 +11,7 @@ void AddTill(Object& parent, Pose spot);
 /// The booth with its buttons, racks and price tags, facing along +Z of `spot`.
 FunBooth& AddBooth(Gameplay& gameplay, Object& parent, Pose spot);
 
-/// Locks `item` behind a rewarded video, and hangs the lock's sign over it.
-void AddVideoLock(InteractableItem& item);
+/// Locks `item` behind a rewarded video, and hangs the lock's sign over it, or over `officer`'s fist while he holds it.
+void AddVideoLock(InteractableItem& item, const Officer& officer);
 
 }  // namespace scenes

@@ -40,7 +40,12 @@ TEST_F(Booth, TagsFollowTheCashAndWhatIsOwned) {
     EXPECT_THAT(Tags(), testing::ElementsAre("", "$ 30", "video", "", "video"));
 
     Shop().OpenShop(6);
-    EXPECT_THAT(Tags(), testing::ElementsAre("video", "video", "video", "video", ""));
+    EXPECT_THAT(Tags(), testing::ElementsAre("video", "video", "video", "video", "video"));
+    Item("Rack 6 Item 5").GetObject().Destroy();
+    Run(0.1f);
+    Shop().OpenShop(5);
+    Shop().OpenShop(6);
+    EXPECT_THAT(Tags(), testing::ElementsAre("video", "video", "video", "video", ""));  // a short rack
     Shop().OpenShop(8);
     EXPECT_EQ(Shop().GetCurrentRackName(), "SHOES");
 }

@@ -175,6 +175,25 @@ TEST_F(Items, ASmuggledExplosiveGoesToTheTrayUnlitAndIsGoneOnceItHasBlown) {
     EXPECT_FALSE(dynamite);
 }
 
+TEST_F(Items, AFullTrayClearsAwayWhatHasLainLongestButNothingTakenBackAndSaysSo) {
+    constexpr int kTrayHolds = 10;
+    Dashboard& tray = *GameManager::Instance()->dashboard;
+    std::vector<Ref<Object>> things;
+    const auto receive = [&] {
+        things.emplace_back(World::Current().NewObject(fmt::format("Thing {}", things.size())));
+        tray.Receive(*things.back());
+    };
+    for (int i = 0; i < kTrayHolds; ++i) receive();
+    things[0]->SetParent(Officer().pickedItemTransform);  // in the hand again
+    things[1]->SetActive(false);                          // put away, as a worn garment's pick-up is
+    for (int i = 0; i < 3; ++i) receive();
+    Run(0.1f);
+    EXPECT_TRUE(things[0] && things[1]);
+    EXPECT_FALSE(things[2]);
+    EXPECT_TRUE(std::all_of(things.begin() + 3, things.end(), [](const Ref<Object>& thing) { return thing; }));
+    EXPECT_EQ(log.Count(LogLevel::Info, "Thing 2 is cleared away"), 1);
+}
+
 TEST_F(Items, ALockEmptiesWhenTheLookLeavesAndLocksAgainWhenItsTimeIsUp) {
     InteractableItem& gun = Item("Laser Gun");
     ADCanvasIntractable& lock = *gun.adCanvasIntract;
