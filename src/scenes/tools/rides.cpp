@@ -55,19 +55,11 @@ private:
     }
 };
 
-/// Keeps the ragdoll that hangs below its object lively: head up, eyes wide, arms flapping and legs pedalling.
-class Flailing final : public Component {
-    struct Tug {
-        std::string_view bone;
-        Vec3 steady;  ///< newtons, in the harness's space
-        Vec3 beat;    ///< and what swings to and fro on top of that
-    };
-
-    static constexpr Tug kTugs[] = {{"Head", {0, 110, -6}, {8, 0, 0}},
-                                    {"LeftLowerArm", {-22, 16, 0}, {0, 34, 0}},
-                                    {"RightLowerArm", {22, 16, 0}, {0, 34, 0}},
-                                    {"LeftLowerLeg", {-6, 0, 12}, {0, 0, 45}},
-                                    {"RightLowerLeg", {6, 0, 12}, {0, 0, -45}}};
+/// Holds up the head of the ragdoll that hangs below its object, so that the desk sees its scared face, with a little
+/// shake of panic. The rest of the body dangles limp.
+class Dangling final : public Component {
+    static constexpr Vec3 kLift{0, 110, -6};  ///< newtons, in the harness's space
+    static constexpr Vec3 kShake{8, 0, 0};    ///< and what swings to and fro on top of that
 
     void OnStart() override {
         constexpr float kTerrified = 100;
@@ -80,10 +72,8 @@ class Flailing final : public Component {
     void OnPhysicsStep() override {
         constexpr double kBeatsPerSecond = 2.2;
         const auto swing = static_cast<float>(std::sin(Time().now * kBeatsPerSecond * 2 * kPi));
-        for (const Tug& tug : kTugs) {
-            if (const Ref<Object> bone = GetObject().Find(tug.bone))
-                bone->Get<Rigidbody>()->AddForce(GetObject().Rotation() * (tug.steady + tug.beat * swing));
-        }
+        if (const Ref<Object> head = GetObject().Find("Head"))
+            head->Get<Rigidbody>()->AddForce(GetObject().Rotation() * (kLift + kShake * swing));
     }
 };
 
@@ -174,7 +164,7 @@ Object& NewJetPackTemplate(World& world, std::string_view model) {
     Object& harness = Instantiate(model, pack);
     harness.SetLocalEuler({0, 145, 0});  // the desk gets to see both the face and the tanks
     for (const char* nozzle : {"Left Nozzle", "Right Nozzle"}) AddFlame(harness.Require(nozzle), kNozzleWidth);
-    harness.Add<Flailing>();
+    harness.Add<Dangling>();
     auto& flight = pack.Add<JetPack>();
     flight.parent = harness.NewChild("Seat", {}, Euler(kHipsUpright));
     flight.jetPackStart = LoadEffect("jetpack_start");
