@@ -72,7 +72,19 @@ Color Square(Vec2 p) {
     return Solid(std::max(std::abs(p.x), std::abs(p.y)) - 0.9f);
 }
 
-constexpr std::array kPainters{Puff, Glow, Star, Spark, Ring, Drop, Square};
+/// Evenly coloured, so that it stays as bright as the food that it came from.
+Color Splat(Vec2 p) {
+    // Middle and radius of each lump and of each droplet thrown clear.
+    constexpr std::array kBlobs{
+        Vec3(0, 0, 0.5f),           Vec3(0.3f, 0.22f, 0.34f), Vec3(-0.32f, 0.16f, 0.3f),  Vec3(-0.12f, -0.34f, 0.32f),
+        Vec3(0.26f, -0.28f, 0.26f), Vec3(0.72f, 0.5f, 0.1f),  Vec3(-0.74f, -0.2f, 0.12f), Vec3(0.1f, 0.8f, 0.09f),
+        Vec3(0.66f, -0.62f, 0.08f)};
+    float distance = kInfinity;
+    for (const Vec3& blob : kBlobs) distance = std::min(distance, glm::distance(p, Vec2(blob)) - blob.z);
+    return Solid(distance);
+}
+
+constexpr std::array kPainters{Puff, Glow, Star, Spark, Ring, Drop, Square, Splat};
 
 void Paint(Texture& texture, Color (*painter)(Vec2)) {
     texture.wrap = TextureWrap::Clamp;

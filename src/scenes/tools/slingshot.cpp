@@ -1,6 +1,8 @@
 // The slingshot, its arc and its ammunition.
 #include <fmt/core.h>
 
+#include <array>
+
 #include "engine/animation/controller_builder.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/model.h"
@@ -30,14 +32,15 @@ struct Ammunition {
     float bounciness;
     std::string_view word;
     std::string_view sound;
-    Color mess[2];
+    std::array<Color, 3> mess;  ///< what it leaves where it bursts, if it bursts
+    bool bursts = true;
 };
 
-/// In the order of the HUD's pictures.
+/// In the order of the HUD's pictures. A rubber duck only bounces off and squeaks.
 constexpr Ammunition kAmmunition[] = {
-    {"Duck", 4, 0.6f, "quack", "duck_squeak", {kYolk, Rgb(0xFFF08A)}},
-    {"Tomato", 4, 0.1f, "splat", "splat", {Rgb(0xFF5A3C), Rgb(0xFF9A5E)}},
-    {"Egg", 1, 0.1f, "splat", "splat", {kYolk, kWhite}},
+    {"Duck", 4, 0.6f, "quack", "duck_squeak", {}, false},
+    {"Tomato", 4, 0.1f, "splat", "splat", {Rgb(0xF0281E), Rgb(0xFF4B2B), Rgb(0xFF8A3D)}},
+    {"Egg", 1, 0.1f, "splat", "splat", {kWhite, kYolk, kYolk}},
 };
 
 /// Shows the chosen ammunition in the pouch.
@@ -77,19 +80,23 @@ Object& NewShotTemplate(const Model& model, const Ammunition& kind) {
     for (int i = 0; i < kind.pieces; ++i) projectile.partsRigidBody.emplace_back(AddPiece(shot, model, kind, i));
     AddEffectSource(projectile.partsRigidBody.front()->GetObject(), kind.sound).playOnEnable = true;
 
+    const Spray word{.picture = kind.word, .burst = 1, .lifetime = {0.75f}, .size = {0.55f}, .growth = 1.2f};
+    const Pose wordPlace{{0.45f, 0.25f, -0.1f}};
+    if (!kind.bursts) {
+        projectile.hitParticels = AddSpray(shot, "Word", word, wordPlace);
+        return shot;
+    }
     projectile.hitParticels = AddSpray(shot, "Mess",
-                                       {.shape = SpriteShape::Drop,
-                                        .burst = 30,
-                                        .lifetime = {0.4f, 0.8f},
-                                        .speed = {1, 3},
-                                        .size = {0.03f, 0.08f},
+                                       {.shape = SpriteShape::Splat,
+                                        .burst = 22,
+                                        .lifetime = {0.5f, 0.9f},
+                                        .speed = {1, 2.6f},
+                                        .size = {0.06f, 0.14f},
                                         .gravity = 6,
                                         .drag = 2,
-                                        .stretch = 0.02f,
-                                        .colors = {kind.mess[0], kind.mess[1]}});
-    AddSpray(projectile.hitParticels->GetObject(), "Word",
-             {.picture = kind.word, .burst = 1, .lifetime = {0.75f}, .size = {0.55f}, .growth = 1.2f},
-             {{0.45f, 0.25f, -0.1f}});
+                                        .spin = 90,
+                                        .colors = {kind.mess.begin(), kind.mess.end()}});
+    AddSpray(projectile.hitParticels->GetObject(), "Word", word, wordPlace);
     return shot;
 }
 
