@@ -1,6 +1,8 @@
 // The duty-free stall, and the till on the officer's desk.
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "art/furniture/furniture.h"
 #include "art/kit/occlusion.h"
 #include "art/shop/shop.h"
@@ -15,8 +17,10 @@ constexpr float kShelfHeight = 1.6f;
 constexpr float kShelfZ = 0.2f;
 constexpr float kEavesHeight = 2.72f;
 constexpr int kSlots = 5;
-constexpr float kSlotSpacing = 0.66f;
+constexpr float kSlotSpacing = 0.54f;
 constexpr float kButtonSpacing = 0.44f;
+constexpr float kCaptionSize = 0.1f;  ///< the em of the buttons' captions, unless the longest would not fit
+constexpr float kCaptionRoom = 0.4f;  ///< metres across, under a button
 
 struct ButtonFace {
     std::string_view caption;
@@ -60,9 +64,12 @@ Assembly Console() {
     Assembly console;
     console.Add(Box({kHalfWidth - 0.1f, 0.185f, 0.07f}, 0.03f), kNavy, kSatin,
                 OnConsole(3.5f) * Move({0, -0.025f, 0.07f}));
+    const std::vector<ButtonFace> faces = ButtonFaces();
+    float size = kCaptionSize;
+    for (const ButtonFace& face : faces) size = std::min(size, kCaptionRoom / TextWidth(face.caption, 1));
     float index = 0;
-    for (const ButtonFace& face : ButtonFaces())
-        console.Add(Text(face.caption, 0.062f), kWhite, kGlowing, OnConsole(index++) * Move({0, -0.15f, -0.003f}));
+    for (const ButtonFace& face : faces)
+        console.Add(Text(face.caption, size), kWhite, kGlowing, OnConsole(index++) * Move({0, -0.16f, -0.003f}));
     return console;
 }
 
@@ -170,9 +177,9 @@ Assembly Stand() {
     stand.Block({0, kShelfHeight - 0.13f, kShelfZ + 0.06f}, {1.75f, 0.1f, 0.3f}, 0.03f, kWood, {}, {0.2f, 0.25f});
     for (int slot = 0; slot < kSlots; ++slot) {
         const Vec3 place = SlotPlace(slot);
-        stand.Add(Puck(0.21f, 0.2f, 0.03f, 0.01f), kWhite, {0.4f, 0.3f}, Move(place - kUp * 0.03f));
-        stand.Patch({place.x, place.y + 0.38f, kWallZ - 0.066f}, {0.305f, 0.44f}, 0.14f, kYellow);
-        stand.Patch({place.x, place.y + 0.38f, kWallZ - 0.07f}, {0.285f, 0.42f}, 0.125f, Rgb(0xC9E9FA));
+        stand.Add(Puck(0.19f, 0.18f, 0.03f, 0.01f), kWhite, {0.4f, 0.3f}, Move(place - kUp * 0.03f));
+        stand.Patch({place.x, place.y + 0.38f, kWallZ - 0.066f}, {0.255f, 0.44f}, 0.12f, kYellow);
+        stand.Patch({place.x, place.y + 0.38f, kWallZ - 0.07f}, {0.235f, 0.42f}, 0.105f, Rgb(0xC9E9FA));
     }
     return stand;
 }

@@ -12,7 +12,7 @@
 namespace scenes {
 namespace {
 
-constexpr float kNicheWidth = 0.46f;   ///< metres that a garment on show is blown up to
+constexpr float kNicheWidth = 0.4f;    ///< metres that a garment on show is blown up to
 constexpr float kOnTheHanger = 0.66f;  ///< metres from a slot up to the top of the clothes that hang over it
 constexpr Pose kBatInTheFist{{0, -0.09f, 0}};
 constexpr float kBatScaleInTheFist = 0.8f;
