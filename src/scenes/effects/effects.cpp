@@ -118,11 +118,14 @@ ParticleSystem& AddHeavyImpact(Object& camera, std::string name, std::string_vie
               .growth = 1.5f,
               .drag = 6,
               .spin = 90});
-    AddSpray(impact.GetObject(), "Word",
-             {.picture = word, .burst = 1, .lifetime = {0.7f}, .size = {0.42f}, .growth = 1.2f, .followsObject = true},
-             {place})
-        .GetObject()
-        .Add<QuietWord>();
+    ParticleSystem& shout = AddSpray(
+        impact.GetObject(), "Word",
+        {.picture = word, .burst = 1, .lifetime = {0.7f}, .size = {0.42f}, .growth = 1.2f, .followsObject = true},
+        {place});
+    // A blow that lands on several body parts at once, one after another in a few frames, plays this for each: the
+    // word already up stays alone rather than a second one being printed over it a size apart.
+    shout.maxParticles = 1;
+    shout.GetObject().Add<QuietWord>();
     return impact;
 }
 
