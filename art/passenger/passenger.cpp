@@ -129,7 +129,7 @@ void AddAnchors(Model& model) {
         model.AddBone(name, model.Find(bone), position);
     };
     add("FaceAnchor", "Head", TransformPoint(HeadToFigure(), {0, 1.57f, 0}));
-    add("ChestAnchor", "Chest", {0, 1.14f, 0.06f});
+    add("ChestAnchor", "Chest", {0, 1.08f, 0.06f});  // what hides there stands on it, so it is low
     for (const float sign : kSides) {
         const std::string side = sign < 0 ? "Left" : "Right";
         const Vec3 mirror{sign, 1, 1};

@@ -29,6 +29,30 @@ private:
     void OnCreate() override { GetObject().Get<DecalProjector>()->material = At(looks, Dice().Index(looks.size())); }
 };
 
+/// Marks a blast's word, which outshouts any other.
+class LoudWord final : public Component {};
+
+/// A blow's word that keeps quiet when it starts beside a blast's, which has hit every body part in reach at once:
+/// one word is read, two on top of each other are not.
+class QuietWord final : public Component {
+private:
+    bool wasPlaying_ = false;
+
+    void OnLateUpdate() override {
+        ParticleSystem& word = *GetObject().Get<ParticleSystem>();
+        const bool starts = word.IsPlaying() && !wasPlaying_;
+        wasPlaying_ = word.IsPlaying();
+        if (!starts) return;
+        for (const Ref<LoudWord>& loud : World::Current().FindComponents<LoudWord>()) {
+            if (!loud->GetObject().Get<ParticleSystem>()->IsPlaying()) continue;
+            word.Stop();
+            word.Clear();
+            wasPlaying_ = false;
+            return;
+        }
+    }
+};
+
 std::shared_ptr<Material> MarkMaterial(std::string_view picture) {
     const auto material = std::make_shared<Material>();
     material->name = picture;
@@ -94,9 +118,14 @@ ParticleSystem& AddHeavyImpact(Object& camera, std::string name, std::string_vie
               .growth = 1.5f,
               .drag = 6,
               .spin = 90});
-    AddSpray(impact.GetObject(), "Word",
-             {.picture = word, .burst = 1, .lifetime = {0.7f}, .size = {0.42f}, .growth = 1.2f, .followsObject = true},
-             {place});
+    ParticleSystem& shout = AddSpray(
+        impact.GetObject(), "Word",
+        {.picture = word, .burst = 1, .lifetime = {0.7f}, .size = {0.42f}, .growth = 1.2f, .followsObject = true},
+        {place});
+    // A blow that lands on several body parts at once, one after another in a few frames, plays this for each: the
+    // word already up stays alone rather than a second one being printed over it a size apart.
+    shout.maxParticles = 1;
+    shout.GetObject().Add<QuietWord>();
     return impact;
 }
 
@@ -164,7 +193,9 @@ ParticleSystem& AddBlast(Object& parent) {
         blast, "Shock Wave",
         {.shape = SpriteShape::Ring, .burst = 1, .lifetime = {0.3f}, .size = {1}, .growth = 4, .endTint = kFadeOut});
     AddSpray(blast, "Word", {.picture = "boom", .burst = 1, .lifetime = {0.9f}, .size = {1.6f}, .growth = 1.3f},
-             {{0, 0.9f, -0.6f}});
+             {{0, 0.9f, -0.6f}})
+        .GetObject()
+        .Add<LoudWord>();
     AddEffectSource(blast, "blast");
     return fire;
 }

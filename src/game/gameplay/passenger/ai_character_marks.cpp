@@ -12,8 +12,10 @@ namespace {
 
 constexpr int kMarkScatter = 36;  ///< degrees about each axis
 constexpr int kSootMarks = 6;
-/// The share of a throw with which a hidden item comes out: a plain fall would happen unseen, behind the desk.
-constexpr Vec3 kHopOut{0, 0.19f, 0.13f};
+/// The share of a throw with which a hidden item comes out, in the passenger's frame: a low lob that just clears the
+/// desk's far lip and lands on the desk, a little to one side, where it can be seen (a plain fall would happen
+/// unseen, behind the desk) and taken, rather than leaping up at the officer's face.
+constexpr Vec3 kHopOut{0.05f, 0.1f, 0.15f};
 
 bool ComesUpHigh() {
     constexpr int kFaces = 10;
