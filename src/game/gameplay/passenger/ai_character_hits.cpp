@@ -135,11 +135,14 @@ void AiCharacter::CombatState() {
 
 void AiCharacter::AnimationEvent_OnPunch() {
     LogInfo("Punch Event");
-    const Ref<PlayerDetection> player = GameManager::Instance()->playerTransform->Get<PlayerDetection>();
+    const Ref<GameManager> manager = GameManager::Instance();
+    const Ref<Object> playerObject = manager ? manager->playerTransform : nullptr;
+    const Ref<PlayerDetection> player = playerObject ? playerObject->Get<PlayerDetection>() : nullptr;
+    if (!player || !player->Camera()) return;  // nobody to hit
     const Vec3 origin = headBone->Position();
     const Ray ray{origin, Normalized(player->Camera()->GetObject().Position() - origin)};
     const auto hit = Service<Physics>().Raycast(ray, rayCastDistance, layerMask);
-    if (hit && hit->object->Tag() == tags::kPlayer) Hud()->OnPlayerHitUI();
+    if (hit && hit->object->Tag() == tags::kPlayer && Hud()) Hud()->OnPlayerHitUI();
 }
 
 void AiCharacter::ResetHitTransition() {
