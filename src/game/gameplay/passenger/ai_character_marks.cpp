@@ -25,7 +25,7 @@ bool ComesUpHigh() {
 }  // namespace
 
 void AiCharacter::SoilFace(Ref<DecalProjector> mark, int count, void (AiCharacter::*addToList)(Object&)) {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; mark && i < count; ++i) {
         Object& decal = mark->GetObject().Copy(faceDiractionTrasnform);
         Vec3 angles;
         for (int axis = 0; axis < 3; ++axis)
@@ -38,15 +38,20 @@ void AiCharacter::SoilFace(Ref<DecalProjector> mark, int count, void (AiCharacte
 }
 
 void AiCharacter::GenerateBlastImpact() {
-    SoilFace(GameManager::Instance()->blastDeacals, kSootMarks, &AiCharacter::DecalsBlast_ToList);
+    const Ref<GameManager> manager = GameManager::Instance();
+    SoilFace(manager ? manager->blastDeacals : nullptr, kSootMarks, &AiCharacter::DecalsBlast_ToList);
 }
 
 void AiCharacter::GeneratePunchDeclas(int count) {
-    SoilFace(GameManager::Instance()->punchDeacals, count, &AiCharacter::DecalsPunch_ToList);
+    const Ref<GameManager> manager = GameManager::Instance();
+    SoilFace(manager ? manager->punchDeacals : nullptr, count, &AiCharacter::DecalsPunch_ToList);
 }
 
 void AiCharacter::GeneratePunchDeclas(Vec3 point) {
-    Object& decal = GameManager::Instance()->punchDeacals->GetObject().Copy(faceDiractionTrasnform);
+    const Ref<GameManager> manager = GameManager::Instance();
+    const Ref<DecalProjector> mark = manager ? manager->punchDeacals : nullptr;
+    if (!mark) return;
+    Object& decal = mark->GetObject().Copy(faceDiractionTrasnform);
     const Vec3 angles = EulerAngles(LookRotation(faceDiractionTrasnform->Position() - point));
     decal.SetLocalPose({{}, Euler(angles.x, angles.y, 0)});
     DecalsPunch_ToList(decal);

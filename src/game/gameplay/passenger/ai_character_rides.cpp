@@ -38,7 +38,10 @@ void HushVoice() {
 }
 
 void MakePlayerWatch(Ref<Object> target, float seconds) {
-    GameManager::Instance()->playerTransform->Get<FirstPersonController>()->CameraLookAt(seconds, target);
+    const Ref<GameManager> manager = GameManager::Instance();
+    const Ref<Object> player = manager ? manager->playerTransform : nullptr;
+    if (const Ref<FirstPersonController> controller = player ? player->Get<FirstPersonController>() : nullptr)
+        controller->CameraLookAt(seconds, target);
 }
 
 std::string_view NextMissilePath() {
@@ -119,10 +122,11 @@ void AiCharacter::Launch(Object& rocket) {
 }
 
 void AiCharacter::BlowUp(Object& rocket) {
-    ParticleSystem& blast = *GameManager::Instance()->missileBlastParicles;
-    blast.GetObject().SetPosition(rocket.Position());
-    blast.Play();
-    blast.GetObject().Get<AudioSource>()->Play();
+    if (const Ref<ParticleSystem> blast = GameManager::Instance()->missileBlastParicles) {
+        blast->GetObject().SetPosition(rocket.Position());
+        blast->Play();
+        if (const auto bang = blast->GetObject().Get<AudioSource>()) bang->Play();
+    }
 
     GetObject().SetParent({});  // or the rest of the rocket's path would drag the falling body along
     detectCollision = true;
