@@ -104,7 +104,10 @@ void UIManager::OnClick_SelectBulletBtn(int index) {
     picture.overrideSprite = At(bulletsSprites, index);
     picture.SetNativeSize();
     MarkSelectedBullet(index);
-    GameManager::Instance()->playerTransform->Get<PlayerDetection>()->SetBulletIndex(index);
+    if (const Ref<GameManager> manager = GameManager::Instance(); manager && manager->playerTransform) {
+        if (const Ref<PlayerDetection> player = manager->playerTransform->Get<PlayerDetection>())
+            player->SetBulletIndex(index);
+    }
     BullertPanelState(false);
     CustomAnalytics::FirebaseEvent(fmt::format("BULLET_SELECT_{}", index));
 }
