@@ -13,7 +13,7 @@ namespace game::Halvard::Garmentry {
 
 void OutfitSystem::OnCreate() {
     CharacterBody = GetObject().GetInChildren<SkinnedMeshRenderer>();
-    if (!CharacterBody) return;
+    if (!CharacterBody) return LogError("{} has no skinned body, so it can wear nothing", GetObject().Name());
     CharacterRenderBounds = CharacterBody->localBounds;
     CharacterMaterial = CharacterBody->SharedMaterial();
     initalized = true;
