@@ -13,7 +13,7 @@ namespace game::Halvard::Garmentry {
 
 void OutfitSystem::OnCreate() {
     CharacterBody = GetObject().GetInChildren<SkinnedMeshRenderer>();
-    if (!CharacterBody) return;
+    if (!CharacterBody) return LogError("{} has no skinned body, so it can wear nothing", GetObject().Name());
     CharacterRenderBounds = CharacterBody->localBounds;
     CharacterMaterial = CharacterBody->SharedMaterial();
     initalized = true;
@@ -49,7 +49,7 @@ void OutfitSystem::AttachSkinnedOutfit(Outfit& outfit, bool destroyCurrent) {
     OnOutfitChanged(outfit);
 }
 
-/// A garment that names no bone of the body stays where it is.
+/// A garment that names no bone of the body stays where it is, and says so.
 void OutfitSystem::HangOnBone(Object& garment, std::string_view boneName) const {
     for (const Ref<Object>& bone : CharacterBody->bones) {
         if (!bone || bone->Name() != boneName) continue;
@@ -57,14 +57,21 @@ void OutfitSystem::HangOnBone(Object& garment, std::string_view boneName) const 
         garment.SetLocalPose({});
         return;
     }
+    if (boneName.empty()) return LogError("{} is neither skinned nor hung from a bone", garment.Name());
+    LogError("{} has no bone \"{}\" to hang {} from", GetObject().Name(), boneName, garment.Name());
 }
 
-/// A garment comes with a skeleton of its own, which the body's replaces.
+/// A garment comes with a skeleton of its own, which the body's replaces. A bone that the body lacks goes with the
+/// rest, and what hangs from it is left unbent where the garment stands.
 void OutfitSystem::BindToBody(SkinnedMeshRenderer& mesh) const {
     for (Ref<Object>& bone : mesh.bones) {
         const Ref<Object> own = bone;
         if (!own) continue;
-        if (const Ref<Object> twin = LastBoneNamed(own->Name())) bone = twin;
+        if (const Ref<Object> twin = LastBoneNamed(own->Name())) {
+            bone = twin;
+        } else {
+            LogError("{} has no bone \"{}\" for {}", GetObject().Name(), own->Name(), mesh.GetObject().Name());
+        }
         own->Destroy();
     }
     mesh.rootBone = CharacterBody->rootBone;
