@@ -125,6 +125,13 @@ struct Bounds {
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, min, max); }
     void Enclose(Vec3 point) { Enclose(Bounds{point, point}); }
     void Enclose(const Bounds& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
+    /// Larger by `margin` on every side, or smaller where it is negative.
+    Bounds Grown(float margin) const { return {min - margin, max + margin}; }
+    /// Touching counts; an empty box overlaps nothing.
+    bool Overlaps(const Bounds& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.z <= other.max.z && other.min.z <= max.z &&
+               min.y <= other.max.y && other.min.y <= max.y;
+    }
     /// The smallest box that holds this one after `matrix` has moved it.
     Bounds Transformed(const Mat4& matrix) const;
 };

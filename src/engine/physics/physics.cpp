@@ -13,7 +13,6 @@ namespace engine {
 namespace {
 
 using physics::FromBullet;
-using physics::Grown;
 using physics::Shape;
 using physics::ToBullet;
 
@@ -81,7 +80,7 @@ struct RayResult final : btCollisionWorld::ClosestRayResultCallback {
 };
 
 std::optional<RaycastHit> CastRay(const Ray& ray, float length, const Shape& shape) {
-    const Stretch stretch = Clip(ray, length, Grown(shape.WorldBounds(), kRunUp));
+    const Stretch stretch = Clip(ray, length, shape.WorldBounds().Grown(kRunUp));
     if (stretch.IsEmpty() || Holds(shape, ray.origin)) return {};
 
     const btTransform from = ToBullet(Pose{ray.At(stretch.from)}), to = ToBullet(Pose{ray.At(stretch.to)});
@@ -104,7 +103,7 @@ std::optional<RaycastHit> CastSphere(const Ray& ray, float radius, float length,
     if (const auto gap = physics::FindGap(ray.origin, shape.Placed(), radius))
         return HitOn(shape, gap->distance > 0 ? gap->point : shape.WorldPose().position, -ray.direction, 0);
 
-    const Stretch stretch = Clip(ray, length, Grown(shape.WorldBounds(), radius + kRunUp));
+    const Stretch stretch = Clip(ray, length, shape.WorldBounds().Grown(radius + kRunUp));
     if (stretch.IsEmpty()) return {};
     const btTransform from = ToBullet(Pose{ray.At(stretch.from)}), to = ToBullet(Pose{ray.At(stretch.to)});
     btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
@@ -155,7 +154,7 @@ std::optional<RaycastHit> Physics::Raycast(Ray ray, float maxDistance, LayerMask
     std::optional<RaycastHit> nearest;
     const auto reach = [&] { return nearest ? nearest->distance : maxDistance; };
     simulation_->Shapes().Refresh();
-    simulation_->Shapes().Search([&](const Bounds& box) { return !Clip(ray, reach(), Grown(box, kRunUp)).IsEmpty(); },
+    simulation_->Shapes().Search([&](const Bounds& box) { return !Clip(ray, reach(), box.Grown(kRunUp)).IsEmpty(); },
                                  [&](const Shape& shape) {
                                      if (!Selection{layers, triggers}.Takes(shape)) return;
                                      if (auto hit = CastRay(ray, reach(), shape)) nearest = std::move(hit);
@@ -176,7 +175,7 @@ void Physics::RaycastAll(std::vector<RaycastHit>& hits, Ray ray, float maxDistan
     };
     simulation_->Shapes().Refresh();
     simulation_->Shapes().Search(
-        [&](const Bounds& box) { return !Clip(ray, maxDistance, Grown(box, kRunUp)).IsEmpty(); }, collect);
+        [&](const Bounds& box) { return !Clip(ray, maxDistance, box.Grown(kRunUp)).IsEmpty(); }, collect);
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(Ray ray, float radius, float maxDistance, LayerMask layers,
@@ -188,7 +187,7 @@ std::vector<RaycastHit> Physics::SphereCastAll(Ray ray, float radius, float maxD
     swept.Enclose(ray.At(std::min(maxDistance, kFarthest)));
     std::vector<RaycastHit> hits;
     simulation_->Shapes().Refresh();
-    simulation_->Shapes().ForEachWithin(Grown(swept, radius), [&](const Shape& shape) {
+    simulation_->Shapes().ForEachWithin(swept.Grown(radius), [&](const Shape& shape) {
         if (!Selection{layers, triggers}.Takes(shape)) return;
         if (auto hit = CastSphere(ray, radius, maxDistance, shape)) hits.push_back(std::move(*hit));
     });
@@ -199,7 +198,7 @@ std::vector<RaycastHit> Physics::SphereCastAll(Ray ray, float radius, float maxD
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
     std::vector<Ref<Collider>> found;
     simulation_->Shapes().Refresh();
-    simulation_->Shapes().ForEachWithin(Grown({center, center}, radius), [&](const Shape& shape) {
+    simulation_->Shapes().ForEachWithin(Bounds{center, center}.Grown(radius), [&](const Shape& shape) {
         if (Selection{layers, triggers}.Takes(shape) && physics::FindGap(center, shape.Placed(), radius))
             found.emplace_back(shape.Owner());
     });

@@ -158,7 +158,7 @@ Bounds Body::Reach(float seconds) const {
     Bounds reach;
     for (const Shape* part : solid_.parts) reach.Enclose(part->WorldBounds());
     // The parts are where the object is shown, which is up to a step behind.
-    return Grown(reach, kReachMargin + 2 * seconds * bullet_.getLinearVelocity().length());
+    return reach.Grown(kReachMargin + 2 * seconds * bullet_.getLinearVelocity().length());
 }
 
 void Body::Summon() {

@@ -56,13 +56,4 @@ inline bool Differ(const Pose& a, const Pose& b) {
     return Differ(a.position, b.position) || Differ(a.rotation, b.rotation);
 }
 
-inline bool Overlap(const Bounds& a, const Bounds& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z && a.min.y <= b.max.y &&
-           b.min.y <= a.max.y;
-}
-
-inline Bounds Grown(const Bounds& bounds, float margin) {
-    return {bounds.min - margin, bounds.max + margin};
-}
-
 }  // namespace engine::physics

@@ -29,7 +29,7 @@ bool AreJoined(const Body& a, const Body& b) {
 bool NearlyTouch(const Solid& a, const Solid& b) {
     for (const Shape* mine : a.parts)
         for (const Shape* theirs : b.parts)
-            if (Overlap(Grown(mine->WorldBounds(), kNearlyTouching), theirs->WorldBounds()) &&
+            if (mine->WorldBounds().Grown(kNearlyTouching).Overlaps(theirs->WorldBounds()) &&
                 FindGap(mine->Placed(), theirs->Placed(), kNearlyTouching))
                 return true;
     return false;

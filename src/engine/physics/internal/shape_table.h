@@ -38,7 +38,7 @@ public:
 
     template <class Visit>
     void ForEachWithin(const Bounds& region, Visit&& visit) const {
-        Search([region](const Bounds& bounds) { return Overlap(region, bounds); }, visit);
+        Search([region](const Bounds& bounds) { return region.Overlaps(bounds); }, visit);
     }
 
 private:

@@ -24,15 +24,6 @@ constexpr float kDestinationSearch = 3;
 constexpr Vec3 kBareBodySize{0.8f, 2, 0.8f};
 constexpr float kNearOwnSeat = 5;  ///< what counts as inside where there is no seat trigger
 
-Bounds Grown(const Bounds& box, float margin) {
-    return {box.min - margin, box.max + margin};
-}
-
-/// Touching counts.
-bool Overlap(const Bounds& a, const Bounds& b) {
-    return b.Contains(a.ClosestPoint(b.Center()));
-}
-
 }  // namespace
 
 void TarnwickSeatController::InitializeRuntime() {
@@ -64,7 +55,7 @@ std::shared_ptr<const AnimatorController> TarnwickSeatController::BoardingAnimat
 }
 
 bool TarnwickSeatController::IsInsidePlane(Vec3 worldPosition) const {
-    if (seatTrigger) return Grown(seatTrigger->WorldBounds(), planeInteriorPadding).Contains(worldPosition);
+    if (seatTrigger) return seatTrigger->WorldBounds().Grown(planeInteriorPadding).Contains(worldPosition);
     return sitPoint && glm::distance(worldPosition, sitPoint->Position()) <= kNearOwnSeat;
 }
 
@@ -194,7 +185,7 @@ bool TarnwickSeatController::HasReachedCabin() const {
     for (const Ref<Collider>& collider : passengerColliders)
         if (collider && collider->IsEnabled() && !collider->isTrigger) body.Enclose(collider->WorldBounds());
     if (body.IsEmpty()) body = Bounds::Around(passengerRoot->Position() + kUp, kBareBodySize);
-    return seatTrigger && Overlap(Grown(body, collisionPadding), seatTrigger->WorldBounds());
+    return seatTrigger && body.Grown(collisionPadding).Overlaps(seatTrigger->WorldBounds());
 }
 
 void TarnwickSeatController::ApproachSeat() {
