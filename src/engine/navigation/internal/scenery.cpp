@@ -7,7 +7,6 @@
 
 #include "engine/assets/mesh.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
 
 namespace engine::navigation {

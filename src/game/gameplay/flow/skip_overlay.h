@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/color.h"
 #include "engine/ui/sprite.h"
 #include "game/engine_fwd.h"
 #include "game/game.h"
