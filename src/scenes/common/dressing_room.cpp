@@ -5,31 +5,24 @@
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/instantiate.h"
-#include "engine/ui/ui.h"
 #include "scenes/common/sounds.h"
 
 namespace scenes {
 namespace {
 
-constexpr float kFieldOfView = 34;  ///< degrees, on a screen at least as wide as the next
-constexpr float kWideScreen = 16.0f / 9;
-constexpr Vec3 kEye{0, 0.74f, -2.25f};  ///< in heights of the figure, as is the next
+constexpr float kFieldOfView = 34;        ///< degrees, on a screen at least as wide as the next
+constexpr float kWideScreen = 16.0f / 9;  ///< a narrower screen sees more above and below, so that the figure
+                                          ///< stays clear of the panels beside it
+constexpr Vec3 kEye{0, 0.74f, -2.25f};    ///< in heights of the figure, as is the next
 constexpr Vec3 kFocus{0, 0.48f, 0};
-
-/// On a narrow screen the camera sees more above and below, so that the figure stays clear of the panels beside it.
-class KeepsWidthInView final : public Component {
-    void OnLateUpdate() override {
-        const Vec2 screen = Ui::ScreenSize();
-        const float taller = std::max(1.0f, kWideScreen * screen.y / screen.x);
-        GetObject().Get<Camera>()->fieldOfView = 2 * Degrees(std::atan(std::tan(Radians(kFieldOfView / 2)) * taller));
-    }
-};
 
 Object& AddCamera(World& world, float figureHeight) {
     Object& camera = world.NewObject("Main Camera", kEye * figureHeight, LookRotation(kFocus - kEye));
     camera.SetTag(kMainCameraTag);
-    camera.Add<Camera>().background = Rgb(0xFFDCC4);
-    camera.Add<KeepsWidthInView>();
+    Camera& view = camera.Add<Camera>();
+    view.background = Rgb(0xFFDCC4);
+    view.fieldOfView = kFieldOfView;
+    view.narrowestAspect = kWideScreen;
     camera.Add<AudioListener>();
     return camera;
 }

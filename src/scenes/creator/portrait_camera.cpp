@@ -48,7 +48,7 @@ void PortraitCamera::Glide(float share) {
     const float stageAspect = std::max(stage->ScreenRect().Size().x, 1.0f) / Ui::ScreenSize().y;
     const float metresHigh = std::max(framing.size.y, framing.size.x / stageAspect);
     Object& eye = GetObject();
-    const float distance = metresHigh / 2 / std::tan(Radians(eye.Get<Camera>()->fieldOfView / 2));
+    const float distance = metresHigh / 2 / eye.Get<Camera>()->HalfExtent().y;
     const Quat rotation = Euler(framing.pitch, 0, 0);
     const Vec3 position = spinner->character->Position() + kUp * framing.height - rotation * kForward * distance;
     eye.SetWorldPose({Lerp(eye.Position(), position, share), Slerp(eye.Rotation(), rotation, share)});
