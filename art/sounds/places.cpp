@@ -51,12 +51,6 @@ Signal AircraftDoor() {
     return (clunk * 0.7f).Add(0.13f, hiss).Add(0.45f, creak * 1.5f).Add(0.98f, clunk);
 }
 
-Signal ScannerAlarm() {
-    Signal alarm;
-    for (const float time : {0.0f, 0.32f, 0.64f}) alarm.Add(time, Beep(0.26f, Glide(520, 1180, 0.09f)));
-    return alarm.InRoom(0.4f, 0.15f);
-}
-
 Signal CabinChime() {
     return Bell(740, 0.3f).Add(0.45f, Bell(587, 0.33f));
 }
@@ -117,7 +111,6 @@ constexpr Recipe kRecipes[] = {
     {"slide_door_open", SlideDoorOpen, -19},
     {"slide_door_close", SlideDoorClose, -19},
     {"aircraft_door", AircraftDoor, -13},
-    {"scanner_alarm", ScannerAlarm, -19},
     {"cabin_chime", CabinChime, -17},
     {"engine", Engine, -26, Playback::Loop},
     {"takeoff", TakeOff, -17, Playback::Loop},
