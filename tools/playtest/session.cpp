@@ -8,7 +8,7 @@
 #include "engine/assets/image.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
-#include "engine/render/offscreen_context.h"
+#include "platform/desktop/offscreen_context.h"
 #include "platform/web.h"
 
 namespace playtest {
@@ -62,7 +62,7 @@ std::int64_t Session::FramesIn(float seconds) {
 
 Graphics& Session::GetGraphics() {
     if (!graphics_) {
-        context_ = std::make_unique<OffscreenContext>();
+        context_ = std::make_unique<platform::OffscreenContext>();
         graphics_ = std::make_unique<Graphics>(GetWorld());
     }
     return *graphics_;

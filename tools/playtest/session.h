@@ -11,8 +11,11 @@
 namespace engine {
 class Graphics;
 class Image;
-class OffscreenContext;
 }  // namespace engine
+
+namespace platform {
+class OffscreenContext;
+}  // namespace platform
 
 namespace playtest {
 
@@ -60,7 +63,7 @@ private:
     void FailOnFault();
     void GiveServersTime();
 
-    std::unique_ptr<OffscreenContext> context_;  ///< made when first needed, as are the graphics
+    std::unique_ptr<platform::OffscreenContext> context_;  ///< made when first needed, as are the graphics
     app::Game game_;
     std::unique_ptr<Graphics> graphics_;
     std::ostream& output_;

@@ -10,9 +10,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
-#include "engine/render/offscreen_context.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/world.h"
+#include "platform/desktop/offscreen_context.h"
 #include "showroom.h"
 #include "words.h"
 
@@ -73,7 +73,7 @@ void Save(const Image& image, const std::string& path) {
 }
 
 void Run(const Options& options) {
-    const OffscreenContext context;
+    const platform::OffscreenContext context;
     World world;
     world.Provide<Assets>(options.assets);
     Graphics graphics(world);

@@ -103,7 +103,10 @@ Ref<Object> Ui::FindVisible(std::string_view name) const {
 const Font& Ui::GetFont() {
     if (!font_) {
         const Assets& assets = Service<Assets>();
-        font_ = std::make_unique<Font>(assets.PathOf("fonts/Text.ttf"), assets.PathOf("fonts/Icons.ttf"));
+        const auto file = [&](const std::string& path) {
+            return Font::File{assets.PathOf(path), assets.ReadBytes(path)};
+        };
+        font_ = std::make_unique<Font>(file("fonts/Text.ttf"), file("fonts/Icons.ttf"));
     }
     return *font_;
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,6 +54,14 @@ fs::path PathFromEnvironment(const char* variable) {
     return value ? value : "";
 }
 
+/// `$HOME`, or else the account's own, so that a game started without it does not save into whatever folder it was
+/// started in.
+fs::path HomeFolder() {
+    if (fs::path home = PathFromEnvironment("HOME"); home.is_absolute()) return home;
+    const passwd* account = getpwuid(getuid());
+    return account && account->pw_dir ? account->pw_dir : "/";
+}
+
 }  // namespace
 
 std::optional<std::string> ReadSmallFile(const fs::path& file, std::size_t maxBytes) {
@@ -90,8 +99,8 @@ std::optional<fs::path> SetAside(const fs::path& file) {
 }
 
 fs::path UserDataFolder() {
-    const fs::path home = PathFromEnvironment("XDG_DATA_HOME");
-    return (home.is_absolute() ? home : PathFromEnvironment("HOME") / ".local" / "share") / kFolderName;
+    const fs::path data = PathFromEnvironment("XDG_DATA_HOME");
+    return (data.is_absolute() ? data : HomeFolder() / ".local" / "share") / kFolderName;
 }
 
 fs::path FindAssetsFolder() {

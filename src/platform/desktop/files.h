@@ -18,7 +18,7 @@ std::error_code ReplaceFile(const std::filesystem::path& file, std::string_view 
 /// Renames a damaged file to the first free one of NAME.damaged, NAME.damaged-2... Nothing when that fails.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 
-/// `$XDG_DATA_HOME/tarnwick`, else `~/.local/share/tarnwick`.
+/// `$XDG_DATA_HOME/tarnwick`, else `~/.local/share/tarnwick`, `~` being `$HOME` or else the account's home.
 std::filesystem::path UserDataFolder();
 
 /// The baked assets: beside the running program, one folder above it, or where an installation puts them.

@@ -6,8 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
-#include "engine/render/offscreen_context.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "platform/desktop/offscreen_context.h"
 #include "support/world_test.h"
 
 namespace test {
@@ -87,7 +87,7 @@ protected:
             picture.Pixels(), [&](engine::Pixel pixel) { return glm::distance(ToColor(pixel), color) < 0.05f; }));
     }
 
-    engine::OffscreenContext context;
+    platform::OffscreenContext context;
     engine::Assets& assets = world.Provide<engine::Assets>(AssetsFolder().string());
     engine::Display& display = world.Service<engine::Display>();
     engine::Graphics graphics{world};

@@ -1,9 +1,9 @@
 #include "engine/assets/texture.h"
 #include "engine/render/graphics.h"
-#include "engine/render/offscreen_context.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "platform/desktop/offscreen_context.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -64,7 +64,7 @@ TEST_F(PaintingTest, ThePictureShowsSpritesUprightTintedAndClipped) {
     auto& window = Box(canvas, {}, {50, 100}).Add<ScrollView>();
     Box(window.GetObject(), {}).Add<UiImage>(Sprite{flag}, WithAlpha(kWhite, 0.5f));
 
-    const OffscreenContext context;
+    const platform::OffscreenContext context;
     const Image picture = Graphics(world).Capture();
     EXPECT_THAT(picture.GetPixel(25, 25), test::IsNear(Color(0.5f, 0.5f, 0.5f, 1), 0.02f));
     EXPECT_THAT(picture.GetPixel(25, 75), test::IsNear(Color(0.5f, 0, 0, 1), 0.02f));

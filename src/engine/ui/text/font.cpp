@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/fault.h"
 
@@ -32,9 +33,11 @@ struct Owned {
     Handle handle = nullptr;
 };
 
-void Open(FT_Library library, const std::string& file, FT_Face& face) {
-    if (FT_New_Face(library, file.c_str(), 0, &face) != 0 || !FT_IS_SCALABLE(face)) {
-        throw FatalError(fmt::format("{}: missing, or not an outline font", file));
+/// FreeType reads from `file` for as long as the face lives.
+void Open(FT_Library library, const Font::File& file, FT_Face& face) {
+    const auto size = static_cast<FT_Long>(file.bytes.size());
+    if (FT_New_Memory_Face(library, file.bytes.data(), size, 0, &face) != 0 || !FT_IS_SCALABLE(face)) {
+        throw FatalError(fmt::format("{}: not an outline font", file.name));
     }
 }
 
@@ -57,6 +60,8 @@ void CopyBottomUp(const FT_BitmapGlyphRec& glyph, GlyphBitmap& bitmap) {
 struct Font::Faces {
     FT_Face For(char32_t code) const { return IsIcon(code) ? icons.handle : text.handle; }
 
+    File textFile;  // declared before the faces, which read from these until they are done
+    File iconFile;
     Owned<FT_Library, FT_Done_FreeType> library;
     Owned<FT_Face, FT_Done_Face> text;
     Owned<FT_Face, FT_Done_Face> icons;
@@ -65,15 +70,18 @@ struct Font::Faces {
     float iconLift = 0;  ///< brings an icon's middle level with a capital's
 };
 
-Font::Font(const std::string& textFile, const std::string& iconFile) : faces_(std::make_unique<Faces>()) {
+Font::Font(File textFile, File iconFile) : faces_(std::make_unique<Faces>()) {
+    faces_->textFile = std::move(textFile);
+    faces_->iconFile = std::move(iconFile);
     if (FT_Init_FreeType(&faces_->library.handle) != 0) throw FatalError("FreeType does not start");
-    Open(faces_->library.handle, textFile, faces_->text.handle);
-    Open(faces_->library.handle, iconFile, faces_->icons.handle);
+    Open(faces_->library.handle, faces_->textFile, faces_->text.handle);
+    Open(faces_->library.handle, faces_->iconFile, faces_->icons.handle);
     FT_Stroker_New(faces_->library.handle, &faces_->stroker.handle);
 
     FT_Face text = faces_->text.handle;
     FT_Face icons = faces_->icons.handle;
-    if (FT_Load_Char(text, 'H', FT_LOAD_NO_SCALE) != 0) throw FatalError(fmt::format("{}: has no letters", textFile));
+    if (FT_Load_Char(text, 'H', FT_LOAD_NO_SCALE) != 0)
+        throw FatalError(fmt::format("{}: has no letters", faces_->textFile.name));
     faces_->capHeight = ToEms(text, text->glyph->metrics.horiBearingY);
     faces_->iconLift = (faces_->capHeight - ToEms(icons, icons->ascender + icons->descender)) / 2;
 }

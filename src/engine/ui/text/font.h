@@ -29,8 +29,15 @@ struct GlyphBitmap {
 /// The text face, with the icon face standing in for the private-use characters. Lengths are in ems.
 class Font {
 public:
-    /// Reads both files. One that is missing or malformed is a fatal error.
-    Font(const std::string& textFile, const std::string& iconFile);
+    /// A font file's bytes, and its name for complaints.
+    struct File {
+        std::string name;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    /// Takes both files whole, so that a font comes from wherever the assets are. One that is not an outline font is
+    /// a fatal error.
+    Font(File textFile, File iconFile);
     ~Font();
 
     static bool IsIcon(char32_t code) { return code >= 0xE000 && code <= 0xF8FF; }

@@ -1,8 +1,9 @@
 #pragma once
 
-namespace engine {
+namespace platform {
 
-/// An OpenGL ES 3.0 context that needs no window or display, current on this thread for as long as it lives.
+/// An OpenGL ES 3.0 context that needs no window or display, current on this thread for as long as it lives. It takes
+/// Mesa's surfaceless platform, so it serves the tools and the tests, not the game.
 class OffscreenContext {
 public:
     /// A `FatalError` where the machine has no OpenGL ES 3.
@@ -16,4 +17,4 @@ private:
     void* context_ = nullptr;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "engine/render/offscreen_context.h"
+#include "platform/desktop/offscreen_context.h"
 
 #define EGL_NO_X11
 #include <EGL/egl.h>
@@ -7,7 +7,9 @@
 
 #include "engine/core/fault.h"
 
-namespace engine {
+namespace platform {
+
+using engine::FatalError;
 
 OffscreenContext::OffscreenContext()
     : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)) {
@@ -28,4 +30,4 @@ OffscreenContext::~OffscreenContext() {
     eglTerminate(display_);
 }
 
-}  // namespace engine
+}  // namespace platform
