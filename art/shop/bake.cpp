@@ -15,7 +15,7 @@ void Bake(Output& out) {
         for (const Ware& ware : wares) {
             out.Write(fmt::format("models/shop/{}.glb", ware.file), Trinket(ware.mesh));
             if (ware.file == "melon")
-                out.Write("models/shop/melon_pieces.glb", Shards(ware.mesh, kMelonPieces, Rgb(0xFF6F7D)));
+                out.Write("models/shop/melon_pieces.glb", Shards(ware.mesh, kMelonPieces, kWatermelon));
         }
     }
 }
