@@ -148,6 +148,16 @@ Mesh Scoop() {
         .Paint([](Vec3 at) { return Lerp(kTeal, Rgb(0xC4F2EC), SmoothStep(0, -5, at.z)); }, {0, 0.8f});
 }
 
+/// A rounded lip along the scoop's edge, so that the hull there looks finished rather than cut.
+Mesh ScoopLip() {
+    constexpr float kLipRadius = 0.07f;
+    const Path rim = [](float t) {
+        const float z = -kTailLength * t;
+        return Vec3(HullSection(z).At(kScoopRim), z);
+    };
+    return Tube(rim, kLipRadius, 24, 8).Paint(kNavy, kPaintwork);
+}
+
 /// The wall round the door, from outside.
 Mesh Transom() {
     const Vec2 rim = kHullSection.At(kScoopRim);
@@ -159,7 +169,7 @@ Mesh Transom() {
 }
 
 Mesh Tail() {
-    Mesh half = Scoop().Add(Transom());
+    Mesh half = Scoop().Add(ScoopLip()).Add(Transom());
     for (const Stripe& stripe : kLivery) {
         if (stripe.angle.from < kScoopRim) continue;
         half.Add(kHull.Panel({-kTailLength, 0}, stripe.angle, {10, stripe.rows}).Paint(stripe.color, kPaintwork));

@@ -129,9 +129,9 @@ Mesh PassingClouds(float side) {
 
 Mesh Tree(int seed) {
     const Color leaves = Lerp(Rgb(0x3FB868), Rgb(0x8AD65A), Scatter(seed));
-    Mesh tree = Rod({}, kUp * 2.2f, 0.28f, 5).Paint(Rgb(0xB07A4E), {0, 0.3f});
+    Mesh tree = Rod({}, kUp * 2.2f, 0.28f, 8).Paint(Rgb(0xB07A4E), {0, 0.3f});
     tree.Add(
-        Ball({0, 3.4f, 0}, {1.9f, 1.9f, 1.9f}, 8).Add(Ball({1.2f, 2.6f, 0.4f}, 1.2f, 6)).Paint(leaves, {0, 0.35f}));
+        Ball({0, 3.4f, 0}, {1.9f, 1.9f, 1.9f}, 14).Add(Ball({1.2f, 2.6f, 0.4f}, 1.2f, 10)).Paint(leaves, {0, 0.35f}));
     return tree.Transform(TurnY(seed * 70.0f) * Scale(Between(0.8f, 1.4f, seed + 1)));
 }
 

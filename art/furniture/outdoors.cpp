@@ -154,8 +154,8 @@ Mesh Airliner() {
     airliner.Add(Ball({-7.05f, 3.72f, 0}, {1.05f, 0.62f, 1.42f}, 12).Paint(Rgb(0x2F5CA8), kGlossy));
     airliner.Add(Flank()).Add(Flank(), Scale({1, 1, -1}));
     for (const float yaw : {0.0f, 180.0f}) {
-        airliner.Add(Text("SUNNY AIR", 0.8f).Paint(kCoral, kGlowing),
-                     At({-3.3f, 2.62f, 0}, yaw) * Move({0, 0, -2.02f}));
+        airliner.Add(Text("SUNNY AIR", 0.72f).Paint(kCoral, kGlowing),
+                     At({-3.9f, 2.66f, 0}, yaw) * Move({0, 0, -2.02f}));
     }
     return airliner;
 }

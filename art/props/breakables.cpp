@@ -2,6 +2,7 @@
 #include "art/kit/fracture.h"
 #include "art/kit/occlusion.h"
 #include "art/props/props.h"
+#include "art/trinkets/trinket.h"
 
 namespace art {
 namespace {
@@ -157,7 +158,7 @@ Mesh Gnome() {
 std::vector<Breakable> Breakables() {
     std::vector<Breakable> all{{"vase", Vase(), kClay},     {"urn", Urn(), kClay},
                                {"teapot", Teapot(), kClay}, {"piggy_bank", PiggyBank(), kClay},
-                               {"gnome", Gnome(), kClay},   {"melon", Melon(), Rgb(0xFF6F7D)}};
+                               {"gnome", Gnome(), kClay},   {"melon", Melon(), {}, kWatermelon}};
     for (Breakable& breakable : all) BakeSelfOcclusion(breakable.mesh, 0.08f, 0.7f);
     return all;
 }
@@ -172,7 +173,9 @@ Model Whole(const Breakable& breakable) {
 
 Model InPieces(const Breakable& breakable) {
     Model model;
-    for (Mesh& piece : Fracture(breakable.mesh, kPieces, breakable.inside)) {
+    std::vector<Mesh> pieces = breakable.flesh ? Fracture(breakable.mesh, kPieces, *breakable.flesh)
+                                               : Fracture(breakable.mesh, kPieces, breakable.inside);
+    for (Mesh& piece : pieces) {
         const Vec3 middle = piece.Extent().Center();
         const NodeId node = model.Add("Piece", piece.Transform(Move(-middle)));
         model[node].position = middle;

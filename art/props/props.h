@@ -1,10 +1,12 @@
 // The lost property office, and the things in it that can be played with.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "art/kit/canvas.h"
+#include "art/kit/fracture.h"
 #include "art/kit/model.h"
 
 namespace art {
@@ -19,6 +21,7 @@ struct Breakable {
     std::string_view file;
     Mesh mesh;  ///< standing on the origin, made of closed surfaces
     Color inside;
+    std::optional<Flesh> flesh;  ///< in place of `inside`, for fruit
 };
 
 std::vector<Breakable> Breakables();

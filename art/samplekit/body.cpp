@@ -11,7 +11,7 @@ using namespace sdf;
 constexpr float kSockTop = 0.105f;
 constexpr float kShortsHem = 0.41f;
 constexpr float kWaistband = 0.635f;
-constexpr float kCollarTop = 0.975f;
+constexpr float kCollarTop = 0.945f;
 
 float Neckline(Vec3 point) {
     return -Sphere(point, {0, 1.02f, 0.025f}, 0.122f);

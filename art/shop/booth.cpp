@@ -18,6 +18,7 @@ constexpr float kShelfZ = 0.2f;
 constexpr float kEavesHeight = 2.72f;
 constexpr int kSlots = 5;
 constexpr float kSlotSpacing = 0.54f;
+constexpr float kPlinthHeight = 0.2f;
 constexpr float kButtonSpacing = 0.44f;
 constexpr float kCaptionSize = 0.1f;  ///< the em of the buttons' captions, unless the longest would not fit
 constexpr float kCaptionRoom = 0.4f;  ///< metres across, under a button
@@ -221,7 +222,33 @@ Assembly HangerOnItsArm() {
     return hanger;
 }
 
+/// A turned white stand with a yellow lip, so that a small thing on show sits up in the middle of its niche.
+Assembly PlinthOnTheShelf() {
+    Assembly plinth;
+    const float top = kPlinthHeight - 0.024f;
+    plinth.Add(Lathe({{0, 0},
+                      {0.085f, 0},
+                      {0.085f, 0},
+                      {0.088f, 0.012f},
+                      {0.062f, 0.04f},
+                      {0.052f, top - 0.05f},
+                      {0.08f, top - 0.012f},
+                      {0.135f, top},
+                      {0.135f, top},
+                      {0, top}},
+                     24),
+               kWhite, {0.4f, 0.3f});
+    plinth.Add(Puck(0.15f, 0.15f, 0.024f, 0.009f, 24), kYellow, kSatin, Move(kUp * top));
+    return plinth;
+}
+
 }  // namespace
+
+Model Plinth() {
+    Model model;
+    model.Add("Plinth", Shaded(PlinthOnTheShelf().mesh));
+    return model;
+}
 
 Model Hanger() {
     Model model;

@@ -24,5 +24,7 @@ Model Till();
 /// For a garment whose top lies on the origin, in a niche of the booth's stand, which it fills from its middle to the
 /// wall.
 Model Hanger();
+/// Stands on the origin, and is so high that a small thing on it sits up in the middle of a niche.
+Model Plinth();
 
 }  // namespace art

@@ -10,6 +10,16 @@ Material TrinketMaterial() {
     return {.name = "Trinket", .shader = "Figure"};
 }
 
+Model AsPieces(std::vector<Mesh> pieces) {
+    Model model;
+    for (Mesh& piece : pieces) {
+        const Vec3 middle = piece.Extent().Center();
+        const NodeId node = model.Add("Piece", piece.Transform(Move(-middle)), TrinketMaterial());
+        model[node].position = middle;
+    }
+    return model;
+}
+
 }  // namespace
 
 Model Trinket(Mesh mesh) {
@@ -21,13 +31,11 @@ Model Trinket(Mesh mesh) {
 }
 
 Model Shards(const Mesh& mesh, int count, Color inside) {
-    Model model;
-    for (Mesh& piece : Fracture(mesh, count, inside)) {
-        const Vec3 middle = piece.Extent().Center();
-        const NodeId node = model.Add("Piece", piece.Transform(Move(-middle)), TrinketMaterial());
-        model[node].position = middle;
-    }
-    return model;
+    return AsPieces(Fracture(mesh, count, inside));
+}
+
+Model Shards(const Mesh& mesh, int count, const Flesh& flesh) {
+    return AsPieces(Fracture(mesh, count, flesh));
 }
 
 Mesh GooglyEye(float radius) {

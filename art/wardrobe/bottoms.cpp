@@ -54,7 +54,7 @@ Mesh SkirtWithHem(const Mesh& drape, Mesh dyed, Dye hem) {
     Mesh lining = Cut(drape, [bottom](Vec3 p) { return p.y - bottom - kBand; }).Flip();
     lining.Deform(
         [bottom](Vec3 p) { return Vec3(p.x, p.y, Lerp(p.z, 0.0f, InverseLerp(bottom, bottom + kBand, p.y))); });
-    lining = Darkened(Dyed(lining, Dye::Main), 0.45f);
+    lining = Darkened(Dyed(lining, Dye::Main), 0.72f);
     return dyed.Add(lining).Add(Dyed(Hem(drape, kSkirtOpening, 0.012f, 0.008f), hem));
 }
 

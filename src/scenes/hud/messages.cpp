@@ -22,7 +22,7 @@ Object& PillOf(const Label& label) {
 }
 
 void AddSubtitle(UIManager& manager) {
-    Object& plate = AddImage(manager.GetObject(), "Subtitle", Pinned(anchor::kBottom, {0, 70}, {680, 68}),
+    Object& plate = AddImage(manager.GetObject(), "Subtitle", Pinned(anchor::kBottom, {0, 14}, {640, 64}),
                              ShapeSprite(Shape::Tile), WithAlpha(kMidnight, 0.86f))
                         .GetObject();
     PopsIn(plate).Get<PopIn>()->startScale = 0.92f;

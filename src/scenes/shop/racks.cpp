@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kNicheWidth = 0.4f;    ///< metres that a garment on show is blown up to
 constexpr float kOnTheHanger = 0.66f;  ///< metres from a slot up to the top of the clothes that hang over it
+constexpr float kRaisedBelow = 0.35f;  ///< metres high: a smaller thing on show stands on a plinth, up in its niche
 constexpr Pose kBatInTheFist{{0, -0.09f, 0}};
 constexpr float kBatScaleInTheFist = 0.8f;
 
@@ -98,13 +99,13 @@ public:
     Stocker(Gameplay& gameplay, Object& stand, std::span<const Pose> slots)
         : gameplay_(gameplay), stand_(stand), slots_(slots) {}
 
-    /// A rack's children are its wares alone, so what they hang from is kept beside it.
+    /// A rack's children are its wares alone, so what they hang from or stand on is kept beside it.
     void BeginRack() {
         Object& rack = stand_.NewChild(fmt::format("Wares {}", racks.size() + 1));
         rack.SetActive(false);
-        hangers_ = stand_.NewChild(fmt::format("Hangers {}", racks.size() + 1));
-        hangers_->SetActive(false);
-        rack.Add<Companion>(*hangers_);
+        fixtures_ = stand_.NewChild(fmt::format("Fixtures {}", racks.size() + 1));
+        fixtures_->SetActive(false);
+        rack.Add<Companion>(*fixtures_);
         racks.emplace_back(rack);
     }
 
@@ -127,6 +128,7 @@ public:
         item.throwHitRegdoll = fruit.floors;
         item.GetObject().SetLocalScale(Vec3(1.4f));
         Shelve(item);
+        RaiseIfSmall(item);
     }
 
     void AddGarment(const Garment& garment, const Clothes& clothes) {
@@ -137,7 +139,10 @@ public:
         object.SetLocalScale(Vec3(kNicheWidth / std::max({size.x, size.y * 0.75f, size.z})));
         object.SetLocalRotation(Euler(0, 180 + clothes.turn, 0));
         Shelve(item);
-        if (clothes.hangs) Hang(item);
+        if (clothes.hangs)
+            Hang(item);
+        else
+            RaiseIfSmall(item);
     }
 
     std::vector<Ref<Object>> racks;
@@ -165,7 +170,18 @@ private:
         const Bounds bounds = ModelBounds(object).Transformed(Compose({}, object.LocalRotation(), object.LocalScale()));
         const Vec3 top{slot.x, slot.y + kOnTheHanger, slot.z};
         object.SetLocalPosition(top - Vec3(bounds.Center().x, bounds.max.y, bounds.Center().z));
-        Instantiate("models/shop/hanger.glb", hangers_).SetLocalPosition(top);
+        Instantiate("models/shop/hanger.glb", fixtures_).SetLocalPosition(top);
+    }
+
+    /// Onto a plinth on the slot, which stays when the thing is taken.
+    void RaiseIfSmall(InteractableItem& item) const {
+        Object& object = item.GetObject();
+        const Bounds bounds = ModelBounds(object).Transformed(Compose({}, object.LocalRotation(), object.LocalScale()));
+        if (bounds.Size().y >= kRaisedBelow) return;
+        const Vec3 slot = At(slots_, object.SiblingIndex()).position;
+        Object& plinth = Instantiate("models/shop/plinth.glb", fixtures_);
+        plinth.SetLocalPosition(slot);
+        object.SetLocalPosition(object.LocalPosition() + kUp * ModelBounds(plinth).max.y);
     }
 
     void Shelve(InteractableItem& item) const {
@@ -180,7 +196,7 @@ private:
     Gameplay& gameplay_;
     Object& stand_;
     std::span<const Pose> slots_;
-    Ref<Object> hangers_;  ///< of the rack being filled
+    Ref<Object> fixtures_;  ///< the hangers and plinths of the rack being filled
 };
 
 }  // namespace

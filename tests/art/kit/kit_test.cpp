@@ -80,6 +80,35 @@ TEST(Kit, FracturedPiecesAreClosedAndMakeUpTheWhole) {
     EXPECT_NEAR(total, Volume(hollow), 0.01f);
 }
 
+TEST(Kit, FruitShowsItsRindOnlyWhereABreakMeetsTheSkinAndPipsOnlyOnTheFlesh) {
+    constexpr Color kSkin = engine::Rgb(0x30A050);
+    const Flesh flesh{
+        .rind = engine::kWhite, .flesh = engine::Rgb(0xF04050), .pips = engine::kBlack, .rindWidth = 0.02f};
+    const Vec4 skin = ToLinear(kSkin);
+    const Vec4 rind = ToLinear(flesh.rind);
+    const Vec4 inside = ToLinear(flesh.flesh);
+    const Vec4 pip = ToLinear(flesh.pips);
+    for (const Mesh& piece : Fracture(Ball({}, 0.15f, 24).Paint(kSkin), 7, flesh)) {
+        int rinds = 0;
+        int pips = 0;
+        for (const Vertex& vertex : piece.vertices) {
+            ASSERT_TRUE(std::isfinite(glm::dot(vertex.position, vertex.normal)));
+            EXPECT_THAT(vertex.color, testing::AnyOf(skin, rind, inside, pip));
+            const float depth = 0.15f - glm::length(vertex.position);
+            if (vertex.color == rind) {
+                EXPECT_LT(depth, flesh.rindWidth + 0.003f) << "a rind away from the skin";
+            }
+            if (vertex.color == pip) {
+                EXPECT_GT(depth, flesh.rindWidth / 2) << "a pip on the rind";
+            }
+            rinds += vertex.color == rind;
+            pips += vertex.color == pip;
+        }
+        EXPECT_GT(rinds, 0);
+        EXPECT_GT(pips, 0);
+    }
+}
+
 TEST(Kit, LettersAreFilledExactlyAndKeepTheirHoles) {
     const std::vector<Outline> glyphs = TextOutlines("B8g&i%" + Icon("gift"), 1);
     ASSERT_EQ(glyphs.size(), 7U);
