@@ -71,9 +71,13 @@ mat3x4 Bone(float joint) {
     int row = 3 * int(joint);
     return mat3x4(uRows[row], uRows[row + 1], uRows[row + 2]);
 }
+// Most vertices follow one or two bones. The loop stops once every vertex in a batch is done with its own, which
+// saves fetching bones that a zero weight would leave out anyway.
 mat3x4 ToWorld() {
-    return Bone(aJoints.x) * aWeights.x + Bone(aJoints.y) * aWeights.y + Bone(aJoints.z) * aWeights.z +
-           Bone(aJoints.w) * aWeights.w;
+    int bones = aWeights.w != 0.0 ? 4 : aWeights.z != 0.0 ? 3 : aWeights.y != 0.0 ? 2 : 1;
+    mat3x4 sum = Bone(aJoints.x) * aWeights.x;
+    for (int i = 1; i < bones; ++i) sum += Bone(aJoints[i]) * aWeights[i];
+    return sum;
 }
 mat3 NormalsToWorld(mat3 rows) { return rows; }
 #else
