@@ -89,6 +89,19 @@ TEST_F(CommandsTest, WalkFindsItsWayRoundWallsAndPitsAndAimPutsTheCrosshairOnThe
     EXPECT_GT(Player().Position().y, 0.9f) << "a hopeless walk ends at the brink";
 }
 
+TEST_F(CommandsTest, AWalkerPushedOnToATableStepsDownOffIt) {
+    constexpr float kTable = 0.86f;  // the height of one that the monkey was left on
+    Load([](World& world) {
+        world.NewObject("Floor", {0, -0.5f, 0}).Add<BoxCollider>(Vec3(12, 1, 12));
+        world.NewObject("Table", {0, kTable / 2, 0}).Add<BoxCollider>(Vec3(1.5f, kTable, 1.5f));
+        world.NewObject("Spot", {4, 0, 0});
+        scenes::AddWalkingPlayer(world, {0, kTable, 0});
+    });
+    ASSERT_EQ(Complaint("walk Spot 0.5"), "");
+    EXPECT_NEAR(glm::distance(Flat(Player().Position()), Vec3(4, 0, 0)), 0.5f, 0.1f);
+    EXPECT_LT(Player().Position().y, 1.1f) << "on the floor";
+}
+
 TEST_F(CommandsTest, ConditionsCompareJsonAndWhatIsAbsentIsNull) {
     Load(BuildYard);
     for (const std::string holds :

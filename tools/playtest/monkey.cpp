@@ -1,12 +1,14 @@
 // Random play with intent: the monkey picks something to go for, and mashes buttons all the way there.
 #include <map>
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "game/gameplay/cabin/passenger_carry_interaction.h"
 #include "game/gameplay/flow/game_manager.h"
 #include "game/gameplay/items/interactable_item.h"
 #include "game/gameplay/passenger/on_hit.h"
 #include "game/layers.h"
+#include "game/ui/hud/ui_manager.h"
 #include "platform/application.h"
 #include "playtest/gameplay.h"
 #include "playtest/movement.h"
@@ -40,6 +42,7 @@ public:
     void Play(float seconds) {
         const double end = Time().realNow + seconds;
         while (Time().realNow < end && !Service<platform::Application>().IsQuitting()) {
+            StartAgainAfterAFall();
             if (Time().frame % kFramesBetweenTouches == 0) TouchButtons();
             if (FindPlayer() && FindPlayer()->Tag() == game::tags::kPlayer) RunErrand();
             LetGo(/*everything=*/false);
@@ -54,6 +57,7 @@ public:
 private:
     /// Leaves no ad, panel or failed level in the way of the next command.
     void HandBack() {
+        StartAgainAfterAFall();
         const auto isHeldUp = [] {
             const Ref<game::GameManager> manager = game::GameManager::Instance();
             return World::Current().IsSuspended() || (manager && !game::InAircraft() && !manager->isGamePlaying);
@@ -63,6 +67,22 @@ private:
             ClearTheScreen(session_);
             session_.RunFrames();
         } while (isHeldUp() && Time().realNow < end && !Service<platform::Application>().IsQuitting());
+    }
+
+    /// Stepping out of the open door is a fair way to lose the aircraft level, and the monkey's door errands may take
+    /// it; what it leaves is a level lost and a player falling for ever. So the level starts again at once, and the log
+    /// says where the player went out, for a fall through anything but the door to show.
+    void StartAgainAfterAFall() {
+        const Ref<game::UIManager> hud = game::Hud();
+        if (!game::InAircraft() || !hud || !hud->levelFailedPanel || !hud->levelFailedPanel->IsActive()) return;
+        const Vec3 out = FindPlayer() ? FindPlayer()->Position() : Vec3();
+        engine::LogInfo("The monkey fell out of the aircraft at x {:.2f}, z {:.2f}; the level starts again", out.x,
+                        out.z);
+        std::ignore = session_.RunUntil(kLongestHandBack, [this] {
+            ClickIfReachable(session_, "LevelFailed/Restart");
+            const Ref<game::GameManager> manager = game::GameManager::Instance();
+            return manager && manager->isGamePlaying;
+        });
     }
 
     template <class List>

@@ -14,7 +14,7 @@ namespace {
 constexpr float kCellSize = 0.125f;
 constexpr std::size_t kMostCells = 30000;
 constexpr float kKerb = 0.08f;       ///< metres of height that a walker rides over
-constexpr float kDrop = 0.7f;        ///< and that it steps down, off a suitcase that it was pushed on to
+constexpr float kDrop = 1.1f;        ///< and that it steps down, off a suitcase or table that it was pushed on to
 constexpr float kSqueeze = 0.05f;    ///< metres that it may seem to overlap an obstacle, which will push it aside
 constexpr float kElbowRoom = 0.15f;  ///< metres that it would rather keep clear
 constexpr float kCrampedToll = 4;
