@@ -278,4 +278,14 @@ std::vector<Mesh> Fracture(const Mesh& mesh, int count, const Flesh& flesh) {
     return pieces;
 }
 
+Model AsPieces(std::vector<Mesh> pieces, const Material& material) {
+    Model model;
+    for (Mesh& piece : pieces) {
+        const Vec3 middle = piece.Extent().Center();
+        const NodeId node = model.Add("Piece", piece.Transform(Move(-middle)), material);
+        model[node].position = middle;
+    }
+    return model;
+}
+
 }  // namespace art

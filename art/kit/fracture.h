@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/kit/mesh.h"
+#include "art/kit/model.h"
 
 namespace art {
 
@@ -23,5 +24,8 @@ struct Flesh {
 
 /// The same, each broken face with a rind where it meets the skin and pips in its flesh.
 std::vector<Mesh> Fracture(const Mesh& mesh, int count, const Flesh& flesh);
+
+/// A top node "Piece" for each, standing at the middle of its piece, which is moved to be about it.
+Model AsPieces(std::vector<Mesh> pieces, const Material& material = {});
 
 }  // namespace art

@@ -172,15 +172,8 @@ Model Whole(const Breakable& breakable) {
 }
 
 Model InPieces(const Breakable& breakable) {
-    Model model;
-    std::vector<Mesh> pieces = breakable.flesh ? Fracture(breakable.mesh, kPieces, *breakable.flesh)
-                                               : Fracture(breakable.mesh, kPieces, breakable.inside);
-    for (Mesh& piece : pieces) {
-        const Vec3 middle = piece.Extent().Center();
-        const NodeId node = model.Add("Piece", piece.Transform(Move(-middle)));
-        model[node].position = middle;
-    }
-    return model;
+    return AsPieces(breakable.flesh ? Fracture(breakable.mesh, kPieces, *breakable.flesh)
+                                    : Fracture(breakable.mesh, kPieces, breakable.inside));
 }
 
 }  // namespace art

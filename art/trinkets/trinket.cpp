@@ -10,16 +10,6 @@ Material TrinketMaterial() {
     return {.name = "Trinket", .shader = "Figure"};
 }
 
-Model AsPieces(std::vector<Mesh> pieces) {
-    Model model;
-    for (Mesh& piece : pieces) {
-        const Vec3 middle = piece.Extent().Center();
-        const NodeId node = model.Add("Piece", piece.Transform(Move(-middle)), TrinketMaterial());
-        model[node].position = middle;
-    }
-    return model;
-}
-
 }  // namespace
 
 Model Trinket(Mesh mesh) {
@@ -31,11 +21,11 @@ Model Trinket(Mesh mesh) {
 }
 
 Model Shards(const Mesh& mesh, int count, Color inside) {
-    return AsPieces(Fracture(mesh, count, inside));
+    return AsPieces(Fracture(mesh, count, inside), TrinketMaterial());
 }
 
 Model Shards(const Mesh& mesh, int count, const Flesh& flesh) {
-    return AsPieces(Fracture(mesh, count, flesh));
+    return AsPieces(Fracture(mesh, count, flesh), TrinketMaterial());
 }
 
 Mesh GooglyEye(float radius) {
