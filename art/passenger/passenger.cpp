@@ -65,7 +65,7 @@ Mesh BareHead() {
         const float openness = Openness(Head, vertex.position, vertex.normal, {{0.005f, 0.01f, 0.018f}, 0.6f});
         vertex.color = {SkinShade(openness),
                         SmoothStep(-0.01f, 0.03f, p.z) * (1 - ear) * SmoothStep(1.71f, 1.69f, p.y)};
-        vertex.surface = SkinSurface(Pigment::Skin, 0.55f * cheek + 0.7f * nose + 0.45f * ear);
+        vertex.surface = SkinSurface(Pigment::Skin, 0.55f * cheek + 0.35f * nose + 0.45f * ear);
         vertex.uv = vertex.position;
     });
 }
