@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/color.h"
@@ -22,6 +23,13 @@ public:
         DepthOnly    ///< draws over their picture, and never sinks into it: for first-person hands
     };
 
+    /// A rectangle in the world: one corner and the two edges from it.
+    struct Window {
+        Vec3 corner;  ///< seen at the bottom-left of the picture
+        Vec3 across;  ///< to the right of the picture
+        Vec3 up;      ///< to its top
+    };
+
     Camera() : Component(WakeOrder::Engine) {}
 
     float fieldOfView = 60;  ///< degrees from the bottom of the picture to the top
@@ -35,6 +43,9 @@ public:
     Clear clear = Clear::Background;
     Color background = Rgb(0x9FD4FF);
     std::shared_ptr<Texture> targetTexture;  ///< from `Texture::RenderTarget`; none for the window
+    /// When set, the picture is what the camera's position sees through this rectangle, stretched to fill it, in
+    /// place of the view that the rotation and `fieldOfView` make. The clips are then depths along its normal.
+    std::optional<Window> window;
 
     /// The first running camera whose object is tagged `kMainCameraTag`; empty when there is none.
     static Ref<Camera> Main();

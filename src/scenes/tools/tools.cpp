@@ -1,5 +1,6 @@
 #include "scenes/tools/tools.h"
 
+#include "engine/assets/mesh.h"
 #include "engine/assets/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -64,24 +65,53 @@ void AddScanner(Gameplay& gameplay, Pose spot) {
     gameplay.officer.AddWeapon(item, scanner);
 }
 
-/// Looks from the officer's eye through the screen, so that the bones line up with the body round them.
-void AddXRayCamera(Object& viewer) {
-    constexpr Vec3 kEye{-0.24f, 0.19f, -0.56f};  // from the grip
+/// Puts the X-ray's camera at the officer's eye and makes its picture the part of the view that the screen covers,
+/// so that the bones line up with the body round the screen however the hands hold it.
+class ThroughTheScreen final : public Component {
+public:
+    Ref<Camera> eye;    ///< sees the world round the screen
+    Ref<Camera> hands;  ///< sees the screen
+    Ref<Object> screen;
+
+private:
+    void OnLateUpdate() override {
+        const Pose pose = eye->GetObject().WorldPose();
+        GetObject().SetWorldPose(pose);
+        // The screen is drawn by the hands' camera, which may be zoomed differently from the eye's: the window is
+        // where the eye's camera would have to see it to put it at the same place in the picture.
+        const float zoom = eye->HalfExtent().y / hands->HalfExtent().y;
+        const auto seen = [&](Vec3 local) {
+            const Vec3 ahead = glm::conjugate(pose.rotation) * (screen->ToWorld(local) - pose.position);
+            return pose.position + pose.rotation * Vec3(Vec2(ahead) * zoom, ahead.z);
+        };
+        const Bounds& plate = screen->Get<Renderer>()->mesh->LocalBounds();
+        const Vec3 corner = seen({plate.min.x, plate.min.y, 0});
+        GetObject().Get<Camera>()->window = Camera::Window{.corner = corner,
+                                                           .across = seen({plate.max.x, plate.min.y, 0}) - corner,
+                                                           .up = seen({plate.min.x, plate.max.y, 0}) - corner};
+    }
+};
+
+void AddXRayCamera(const Officer& officer, Object& viewer) {
     Object& screen = viewer.Require("Screen");
-    auto& camera = viewer.NewChild("X-Ray Camera", kEye, LookRotation(screen.LocalPosition() - kEye)).Add<Camera>();
+    Object& lens = viewer.NewChild("X-Ray Camera");
+    auto& camera = lens.Add<Camera>();
     camera.layers = {layers::kXRayOnly};
-    camera.fieldOfView = 30;
     camera.farClip = 12;
     camera.depth = -1;
     camera.background = kBlack;
     camera.targetTexture = Texture::RenderTarget(360, 408);
     screen.Get<Renderer>()->OwnMaterial()->SetTexture(kMainTexture, camera.targetTexture);
+    auto& aim = lens.Add<ThroughTheScreen>();
+    aim.eye = officer.walker.camera;
+    aim.hands = officer.walker.eye.Require("Hands Camera").Get<Camera>();
+    aim.screen = screen;
 }
 
 void AddXRay(Gameplay& gameplay, Pose spot) {
     constexpr int kBonesPictureAndVeins = 2;
     const auto [item, held] = NewTool(gameplay, {"X-Ray", "models/tools/x_ray.glb", kOnItsBack, {0, 5, 0}, 0.8f}, spot);
-    AddXRayCamera(held);
+    AddXRayCamera(gameplay.officer, held);
     AudioSource& hum = AddLoopSource(held, "xray_hum");
     hum.playOnEnable = true;
     auto& viewer = held.Add<XRay>();

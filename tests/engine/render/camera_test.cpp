@@ -39,6 +39,25 @@ TEST_F(CameraTest, ANarrowScreenSeesAsFarToTheSidesAsTheShapeItWasFramedForAndAW
     }
 }
 
+TEST_F(CameraTest, AWindowShowsWhatIsSeenThroughItStretchedToThePicture) {
+    // Off to the upper right, turned away and leaning: nothing like the camera's own view.
+    const Camera::Window window{.corner = {0.5f, 0.2f, -3}, .across = {1.2f, 0, 0.4f}, .up = {0, 0.9f, 0.3f}};
+    camera.window = window;
+    const Vec3 middle = window.corner + (window.across + window.up) / 2.0f;
+    const Vec3 beyond = camera.GetObject().Position() + (middle - camera.GetObject().Position()) * 2.0f;
+    AddCube(beyond, kRed, 0.3f);
+
+    const Vec3 corners[] = {window.corner, window.corner + window.across, window.corner + window.up};
+    const Vec2 pictureCorners[] = {{0, 0}, {320, 0}, {0, 240}};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_THAT(Vec2(camera.WorldToScreenPoint(corners[i])), IsNear(pictureCorners[i], 0.01f));
+    EXPECT_THAT(camera.WorldToScreenPoint(beyond),
+                IsNear(Vec3(160, 120, 2 * camera.WorldToScreenPoint(middle).z), 0.01f));
+    EXPECT_THAT(ColorAt(beyond), Shows(kRed));
+    const Ray ray = camera.ScreenPointToRay({160, 120});
+    EXPECT_THAT(ray.At(glm::distance(ray.origin, middle)), IsNear(middle, 0.001f));
+}
+
 TEST_F(CameraTest, DrawsOnlyWhatIsShownInViewAndOnItsLayers) {
     camera.layers = LayerMask::All().Without({kHidden});
     AddCube({}, kGreen);
