@@ -240,7 +240,7 @@ Mesh RindAndPips(const Face& face, const Flesh& flesh) {
         if (ClearanceFromSkin(face, place) < flesh.rindWidth + kPipLength) continue;
         const Vec3 pointing = Normalized(out);
         const Vec3 across = glm::cross(face.normal, pointing);
-        const Mat4 lying(Vec4(pointing, 0), Vec4(across, 0), Vec4(face.normal, 0), Vec4(middle + out * 0.5f + lift, 1));
+        const Mat4 lying(Vec4(pointing, 0), Vec4(across, 0), Vec4(face.normal, 0), Vec4(place + lift, 1));
         overlay.Add(Pip(flesh.pips), lying);
     }
     return overlay;
