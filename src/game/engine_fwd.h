@@ -15,6 +15,7 @@ class Collider;
 class DecalProjector;
 class LookAtRig;
 class Material;
+class Mesh;
 class MeshRenderer;
 class NavMeshAgent;
 class ParticleSystem;

@@ -18,13 +18,19 @@ std::span<const std::uint32_t> Mesh::Triangles(int subMesh) const {
     return std::span(indices).subspan(run.firstIndex, run.indexCount);
 }
 
-SubMesh Mesh::RangeWithin(int subMesh, float tolerance) const {
-    SubMesh range = At(subMeshes, subMesh);
-    for (const DetailLevel& level : detailLevels) {
-        if (level.subMesh != subMesh || level.error > tolerance) continue;
-        range = {static_cast<std::uint32_t>(indices.size()) + level.range.firstIndex, level.range.indexCount};
+int Mesh::LevelWithin(int subMesh, float tolerance) const {
+    int coarsest = -1;
+    for (int level = 0; level < std::ssize(detailLevels); ++level) {
+        if (detailLevels[level].subMesh == subMesh && detailLevels[level].error <= tolerance) coarsest = level;
     }
-    return range;
+    return coarsest;
+}
+
+SubMesh Mesh::RangeWithin(int subMesh, float tolerance) const {
+    const int level = LevelWithin(subMesh, tolerance);
+    if (level < 0) return At(subMeshes, subMesh);
+    const SubMesh& coarse = detailLevels[level].range;
+    return {static_cast<std::uint32_t>(indices.size()) + coarse.firstIndex, coarse.indexCount};
 }
 
 int Mesh::BlendShapeIndex(std::string_view shapeName) const {

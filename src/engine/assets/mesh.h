@@ -69,6 +69,8 @@ public:
     void AddSubMesh(std::span<const std::uint32_t> triangles);
     /// A fault when there is no such sub-mesh.
     std::span<const std::uint32_t> Triangles(int subMesh) const;
+    /// The coarsest of `detailLevels` that shows a sub-mesh within `tolerance`; -1 for the sub-mesh itself.
+    int LevelWithin(int subMesh, float tolerance) const;
     /// The fewest triangles that show a sub-mesh within `tolerance`, as a run of `indices` followed by `coarseIndices`.
     SubMesh RangeWithin(int subMesh, float tolerance) const;
 

@@ -93,17 +93,63 @@ float Renderer::Tolerance(const DrawList& list) const {
     return list.Tolerance(WorldBounds()) / std::max({scale.x, scale.y, scale.z});
 }
 
+void Renderer::HideCorners(std::vector<bool> hidden) {
+    hidden_ = std::move(hidden);
+    trimmed_->mesh.reset();
+}
+
+const Renderer::Trimmed* Renderer::Trim() {
+    if (hidden_.empty()) return nullptr;
+    Trimmed& trimmed = *trimmed_;
+    if (trimmed.mesh.lock() == mesh && trimmed.meshRevision == mesh->Revision()) return &trimmed;
+
+    trimmed.patch.indices.clear();
+    const auto keep = [&](std::span<const std::uint32_t> triangles) {
+        const auto first = static_cast<std::uint32_t>(trimmed.patch.indices.size());
+        for (std::size_t corner = 0; corner + 2 < triangles.size(); corner += 3) {
+            const std::span<const std::uint32_t> triangle = triangles.subspan(corner, 3);
+            const bool covered = std::ranges::all_of(
+                triangle, [&](std::uint32_t vertex) { return vertex < hidden_.size() && hidden_[vertex]; });
+            if (!covered) trimmed.patch.indices.insert(trimmed.patch.indices.end(), triangle.begin(), triangle.end());
+        }
+        return SubMesh{first, static_cast<std::uint32_t>(trimmed.patch.indices.size()) - first};
+    };
+    trimmed.subMeshes.clear();
+    for (int subMesh = 0; subMesh < std::ssize(mesh->subMeshes); ++subMesh)
+        trimmed.subMeshes.push_back(keep(mesh->Triangles(subMesh)));
+    trimmed.levels.clear();
+    for (const DetailLevel& level : mesh->detailLevels)
+        trimmed.levels.push_back(
+            keep(std::span(mesh->coarseIndices).subspan(level.range.firstIndex, level.range.indexCount)));
+    ++trimmed.patch.revision;
+    trimmed.mesh = mesh;
+    trimmed.meshRevision = mesh->Revision();
+    return &trimmed;
+}
+
 void Renderer::AddSlots(DrawList& list, const Bounds& bounds) {
     if (mesh->subMeshes.empty()) return;
     const PosedMesh posed = Posed();
     const float tolerance = Tolerance(list);
+    const Trimmed* trimmed = Trim();
     for (std::size_t slot = 0; slot < materials_.size(); ++slot) {
         const Material* material = materials_[slot].get();
         if (!material) continue;
+        const auto subMesh = static_cast<int>(std::min(slot, mesh->subMeshes.size() - 1));
+        SubMesh range;
+        if (!trimmed) {
+            range = mesh->RangeWithin(subMesh, tolerance);
+        } else if (const int level = mesh->LevelWithin(subMesh, tolerance); level >= 0) {
+            range = trimmed->levels[level];
+        } else {
+            range = trimmed->subMeshes[subMesh];
+        }
+        if (range.indexCount == 0) continue;
         list.Add({.material = material,
                   .block = slot < blocks_.size() ? &blocks_[slot] : nullptr,
                   .posed = posed,
-                  .range = mesh->RangeWithin(static_cast<int>(std::min(slot, mesh->subMeshes.size() - 1)), tolerance),
+                  .range = range,
+                  .patch = trimmed ? &trimmed->patch : nullptr,
                   .queue = material->queue,
                   .distance = list.Distance(bounds, material->queue)});
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/material.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
@@ -52,6 +53,10 @@ public:
 
     /// From now on draws all of its triangles at any distance, so that what is laid over them fits.
     void KeepFullDetail() { *fullDetail_ = true; }
+    /// Leaves out, at every level of detail, each triangle whose three corners are hidden: for what something else
+    /// always covers. One flag for each of the mesh's vertices; none shows every triangle.
+    void HideCorners(std::vector<bool> hidden);
+    const std::vector<bool>& HiddenCorners() const { return hidden_; }
 
     void Submit(DrawList& list) final;
     void Rehearse(DrawList& list) final;
@@ -65,7 +70,18 @@ protected:
     virtual Bounds CullingBounds() const { return WorldBounds(); }
 
 private:
+    /// The mesh's triangles less the hidden ones, run for run.
+    struct Trimmed {
+        Patch patch;
+        std::vector<SubMesh> subMeshes;  ///< in `patch`, one for each of the mesh's
+        std::vector<SubMesh> levels;     ///< in `patch`, one for each of the mesh's detail levels
+        std::weak_ptr<const Mesh> mesh;
+        std::uint32_t meshRevision = 0;
+    };
+
     bool Owns(const std::shared_ptr<Material>& material) const;
+    /// Null while nothing is hidden.
+    const Trimmed* Trim();
     /// In the mesh's own units.
     float Tolerance(const DrawList& list) const;
     void AddSlots(DrawList& list, const Bounds& bounds);
@@ -73,7 +89,9 @@ private:
     Materials materials_;
     Transient<Materials> owned_;
     std::vector<Properties> blocks_;
+    std::vector<bool> hidden_;
     Transient<bool> fullDetail_;
+    Transient<Trimmed> trimmed_;
 };
 
 /// A rigid mesh in its object's space.

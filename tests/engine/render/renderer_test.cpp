@@ -85,6 +85,31 @@ TEST_F(RendererTest, BlendShapesDeformOneRendererBeforeItsBonesCarryIt) {
     EXPECT_THROW(tall.SetBlendShapeWeight(1, 0), Fault);
 }
 
+TEST_F(RendererTest, HiddenCornersLeaveOutTheirTrianglesAtEveryLevelOfDetail) {
+    MeshRenderer& cube = AddCube({}, kRed);
+    Mesh& mesh = *cube.mesh;
+    std::vector<bool> facingTheCamera;
+    for (const Vec3& normal : mesh.normals) facingTheCamera.push_back(glm::dot(normal, kForward) < -0.5f);
+
+    cube.HideCorners(facingTheCamera);
+    EXPECT_THAT(ColorAt({}), Shows(kBlack));  // the other sides face away, and are not drawn
+    EXPECT_EQ(graphics.Stats().triangles, 10);
+
+    mesh.coarseIndices = mesh.indices;  // a level as fine as the mesh, which any distance takes
+    mesh.detailLevels = {{.subMesh = 0, .error = 0, .range = {0, static_cast<std::uint32_t>(mesh.indices.size())}}};
+    mesh.Apply();
+    EXPECT_THAT(ColorAt({}), Shows(kBlack));
+    EXPECT_EQ(graphics.Stats().triangles, 10);
+
+    cube.HideCorners(std::vector<bool>(mesh.positions.size(), true));
+    EXPECT_EQ(PixelsOf(kRed), 0);
+    EXPECT_EQ(graphics.Stats().drawCalls, 0);
+
+    cube.HideCorners({});
+    EXPECT_THAT(ColorAt({}), Shows(kRed));
+    EXPECT_EQ(graphics.Stats().triangles, 12);
+}
+
 TEST_F(RendererTest, AnInstantiatedFigureStaysVisibleFarFromItsObject) {
     SkinnedMeshRenderer& pattern = AddSkinnedCube(kRed);
     pattern.SetEnabled(false);

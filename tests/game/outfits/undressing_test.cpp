@@ -1,6 +1,6 @@
 // Aiming at garments, taking them off and putting them on.
 #include "engine/physics/collider.h"
-#include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/checkpoint/officer_test.h"
 #include "game/outfits/passenger/cloth_manager.h"
 #include "game/outfits/passenger/passenger_outfit_interaction.h"
@@ -109,6 +109,36 @@ TEST_F(Undressing, EveryKindGoesBackOnAtItsObviousPlaceButNeverComesOffAgain) {
         EXPECT_FALSE(Target(passenger, slot));
         passenger.GetObject().Destroy();
     }
+}
+
+/// How many of the body's vertices that follow that bone most are left undrawn.
+int HiddenOn(AiCharacter& passenger, std::string_view bone) {
+    const Ref<SkinnedMeshRenderer> body = passenger.outfitSystem->GetCharacterBody();
+    const std::vector<bool>& hidden = body->HiddenCorners();
+    int count = 0;
+    for (std::size_t vertex = 0; vertex < hidden.size(); ++vertex) {
+        const Vec4& weights = body->mesh->weights[vertex];
+        const int strongest = static_cast<int>(std::ranges::max_element(&weights.x, &weights.x + 4) - &weights.x);
+        count += hidden[vertex] && body->bones[body->mesh->joints[vertex][strongest]]->Name() == bone;
+    }
+    return count;
+}
+
+TEST_F(Undressing, ClothesHideTheSkinUnderThemUntilTheyComeOff) {
+    AiCharacter& hiker = Stand("Hiker");
+    EXPECT_GT(HiddenOn(hiker, "Chest"), 20);
+    EXPECT_GT(HiddenOn(hiker, "LeftUpperLeg"), 10);
+    EXPECT_EQ(HiddenOn(hiker, "Head"), 0);
+    EXPECT_EQ(HiddenOn(hiker, "RightHand"), 0);
+
+    ASSERT_TRUE(TakeOff(hiker, Top));
+    Run(0.1f);
+    EXPECT_EQ(HiddenOn(hiker, "Chest"), 0);
+    EXPECT_GT(HiddenOn(hiker, "LeftUpperLeg"), 10);
+
+    PutOn(hiker, "Chest");
+    Run(0.1f);
+    EXPECT_GT(HiddenOn(hiker, "Chest"), 20);
 }
 
 TEST_F(Undressing, APickUpKeepsItsColoursFromWearerToWearerAndGoesWithTheLast) {

@@ -84,6 +84,20 @@ Ref<Object> OutfitSystem::LastBoneNamed(std::string_view name) const {
     return last == bones.rend() ? nullptr : *last;
 }
 
+/// Clothes hide the skin under them, hats and the like too little to be worth it.
+void OutfitSystem::OnLateUpdate() {
+    using enum OutfitType;
+    if (!CharacterBody) return;
+    covering_.clear();
+    for (const Slot& slot : slots) {
+        if (slot.type != Top && slot.type != Bottom && slot.type != Overall && slot.type != Feet && slot.type != Gloves)
+            continue;
+        if (const Ref<SkinnedMeshRenderer> mesh = MeshOf(slot); mesh && mesh->IsShown())
+            covering_.push_back(mesh.Get());
+    }
+    coveredSkin_.Refresh(*CharacterBody, covering_);
+}
+
 void OutfitSystem::UpdateCharacterBounds() {
     if (CharacterBody) CharacterBody->localBounds = CharacterRenderBounds;
     for (const Slot& slot : slots)

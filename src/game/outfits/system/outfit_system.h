@@ -5,6 +5,7 @@
 
 #include "game/engine_fwd.h"
 #include "game/outfits/system/body_shape.h"
+#include "game/outfits/system/covered_skin.h"
 #include "game/outfits/system/outfit_type.h"
 
 namespace game::Halvard::Garmentry {
@@ -97,6 +98,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { LoadFromObject(); }
+    void OnLateUpdate() override;
 
     Slot* FindSlot(OutfitType type);
     void Register(OutfitType type, Object& garment);
@@ -122,6 +124,8 @@ private:
     Ref<Object> eyeSocket_L;
     Ref<Object> eyeSocket_R;
     bool initalized = false;
+    CoveredSkin coveredSkin_;
+    std::vector<Renderer*> covering_;  ///< what covers skin now; kept to spare allocating it every frame
 };
 
 }  // namespace game::Halvard::Garmentry
