@@ -104,9 +104,13 @@ private:
         return OnFace(Vec2(figure::kEyeCenter) + at * kEyeRadii, 0.003f + bulge + lift);
     }
 
+    /// The lid runs from its edge up to the crease. A wide-open eye lifts the crease with it, so that the lid, and the
+    /// shadow painted on it, never shrinks to a sliver.
     Mesh Lid() const {
+        static constexpr float kCrease = 1.12f;  ///< at rest
+        static constexpr float kLeast = 0.34f;   ///< of lid that an open eye still shows
         return Patch(kEyeColumns, 2, [this](float u, float v) {
-            const Vec2 crease = Outline(Across(u), std::max(1.12f, pose_.upperLid + 0.1f), 0.46f);
+            const Vec2 crease = Outline(Across(u), std::max(kCrease, pose_.upperLid + kLeast), 0.46f);
             Vertex vertex = Place(Lerp(Upper(Across(u)), crease, v), -0.0012f * v);
             vertex.color = {Lerp(Vec3(0.95f), Vec3(0.86f, 0.78f, 0.8f), v), 0.8f};
             vertex.surface = SkinSurface(Pigment::Skin, 0.45f);

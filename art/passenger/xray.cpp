@@ -93,16 +93,18 @@ Mesh FootBones() {
     return foot;
 }
 
-/// An artery and a vein that wind round each other.
+/// An artery and a vein that run along a bone, one down either side of it, with a gentle wave. They leave its line at
+/// one joint and come back to it at the next, so that they go on unbroken into the next bone however the joint bends.
 Mesh Vessels(Vec3 from, Vec3 to, float spread) {
     const Vec3 aside = Normalized(glm::cross(to - from, kForward));
     Mesh vessels;
     for (const float side : kSides) {
         const Path path = [=](float t) {
-            const Vec2 around = OnCircle(t) * spread * side;
-            return Lerp(from, to, t) + aside * around.x + kForward * around.y;
+            const float away = SmoothStep(0, 0.22f, t) * SmoothStep(1, 0.78f, t);
+            const float wave = 1 + 0.2f * std::sin((2 * t + 0.25f * side) * 2 * kPi);
+            return Lerp(from, to, t) + aside * side * wave * spread * away;
         };
-        vessels.Add(Tube(path, 0.0055f, 8, 3).Paint(side < 0 ? kVein : kArtery, {0, 0.7f}));
+        vessels.Add(Tube(path, 0.0055f, 12, 3).Paint(side < 0 ? kVein : kArtery, {0, 0.7f}));
     }
     return vessels;
 }
@@ -149,7 +151,7 @@ Model XRayModel() {
     for (const std::string side : {"Left", "Right"}) {
         const auto limb = [&](const char* bone, const char* next, float radius) {
             add("Skeleton", side + bone, LongBone(Joint(side + bone), Joint(side + next), radius));
-            add("Veins", side + bone, Vessels(Joint(side + bone), Joint(side + next), radius * 2.1f));
+            add("Veins", side + bone, Vessels(Joint(side + bone), Joint(side + next), radius * 1.7f));
         };
         limb("UpperArm", "LowerArm", 0.015f);
         limb("LowerArm", "Hand", 0.013f);
