@@ -237,7 +237,7 @@ Mesh DoorLeaf() {
 }  // namespace
 
 Model Cabin() {
-    constexpr float kSquare = 4.6f;  // wider than the cabin, which is so cut across only
+    constexpr float kSquare = 2.3f;  // a few rows deep, so that what is behind a camera in the aisle is left out
     // Finer at the windows, whose round frames show every missing corner.
     const auto toleranceAt = [](Vec3 at) { return std::abs(at.x) > 2.2f ? 0.0015f : 0.004f; };
     Model model = FinishInterior(Furnished(), {kSquare, toleranceAt});

@@ -60,7 +60,7 @@ void DropUnseen(Mesh& mesh) {
 }
 
 Model Hall() {
-    constexpr float kSquareSize = 5.2f;
+    constexpr float kSquareSize = 2.6f;
     constexpr float kMargin = 0.15f;
     constexpr Rect kFloor{{-kHalfWidth - kWayOut.depth - kMargin, kBack - kMargin},
                           {kHalfWidth + kLounge.depth + kMargin, kFront + kMargin}};
