@@ -156,14 +156,14 @@ Mesh Scoop() {
         const int corner = std::min(static_cast<int>(v * 5), 4);
         return Vec3(Lerp(profile[corner], profile[corner + 1], v * 5 - corner), z);
     };
-    return Sheet(8, 5, pointAt)
+    return Sheet(6, 5, pointAt)
         .Paint([](Vec3 at) { return Lerp(Rgb(0xB9C6EA), Rgb(0x8C94CC), SmoothStep(0, -kBayNarrows.to, at.z)); },
                {0, 0.7f});
 }
 
 /// The belly behind the bay, and along its edge back to the keel.
 Mesh Belly() {
-    return Grid(10, 3, [](float u, float v) {
+    return Grid(6, 2, [](float u, float v) {
         const float z = Lerp(-kTailLength, -kBayNarrows.from, u);
         return kHull.At(z, Lerp(RimAngle(z), kScoopRim, v));
     });
@@ -176,7 +176,7 @@ Mesh ScoopLip() {
         const float z = -kBayNarrows.to * t;
         return Vec3(RimAt(z), z);
     };
-    return Tube(rim, kLipRadius, 14, 8).Paint(kNavy, kPaintwork);
+    return Tube(rim, kLipRadius, 12, 6).Paint(kNavy, kPaintwork);
 }
 
 /// The wall round the door, from outside.
