@@ -120,6 +120,29 @@ Assembly GateSign() {
     return sign;
 }
 
+/// White lines round a rectangle on the ground, where something is meant to park.
+void Bay(Assembly& ground, Vec2 center, Vec2 halfSize) {
+    constexpr float kLine = 0.1f;
+    for (const float side : kSides) {
+        Pave(ground, center + Vec2(side * halfSize.x, 0), {kLine, halfSize.y + kLine}, kWhite, 1);
+        Pave(ground, center + Vec2(0, side * halfSize.y), {halfSize.x, kLine}, kWhite, 1);
+    }
+}
+
+/// Behind the queue: the stand's end, parking for what serves it, and the road that they come by.
+void ServiceArea(Assembly& ground) {
+    constexpr float kKerb = -20.5f;
+    constexpr float kRoad = -35;
+    for (int block = -16; block < 16; ++block)
+        Pave(ground, {block + 0.5f, kKerb}, {0.5f, 0.2f}, block % 2 == 0 ? kCoral : kWhite, 1);
+    ground.Add(Text("STAND 13", 1.5f), kLinePaint, kGlowing, Move({0, kCoat, -23.5f}) * TurnY(180) * TurnX(90));
+    Bay(ground, {-10.5f, -30.5f}, {4.8f, 1.8f});
+    Bay(ground, {9.5f, -27}, {5.2f, 1.6f});
+    Pave(ground, {4, kRoad}, {44, 3.4f}, Rgb(0x97A3C6), 1);
+    for (int dash = -10; dash < 11; ++dash) Pave(ground, {dash * 4.0f, kRoad}, {1.1f, 0.1f}, kWhite, 2);
+    for (const float side : kSides) Pave(ground, {4, kRoad + side * 3.2f}, {44, 0.08f}, kLinePaint, 2);
+}
+
 Assembly StandMarkings() {
     constexpr float kSlab = 8;
     Assembly ground;
@@ -138,7 +161,32 @@ Assembly StandMarkings() {
         Pave(ground, {side * 15, 4}, {0.12f, 28}, kCoral, 1);
         for (int dash = -8; dash < 12; ++dash) Pave(ground, {side * 19, dash * 5}, {0.14f, 1.3f}, kWhite, 1);
     }
+    ServiceArea(ground);
     return ground;
+}
+
+/// The airside fence along X, posts and rails.
+Assembly Fence(float fromX, float toX) {
+    constexpr float kPostGap = 4;
+    constexpr float kHeight = 2.2f;
+    Assembly fence;
+    for (float x = fromX; x <= toX; x += kPostGap)
+        fence.Add(Rod({x, 0, 0}, {x, kHeight, 0}, 0.07f, 5), kSteel, kSunlit);
+    for (const float y : {0.8f, 1.5f, kHeight}) fence.Add(Rod({fromX, y, 0}, {toX, y, 0}, 0.04f, 4), kSteel, kSunlit);
+    return fence;
+}
+
+/// What waits beyond the passengers' queue, seen from the front of it.
+Assembly ServiceRoad() {
+    Assembly road;
+    road.Add(ApronBus(), At({-10.5f, 0, -30.5f}, 0));
+    road.Add(BaggageTrain(), At({9.5f, 0, -27}, 180));
+    road.Add(FuelTruck(), At({-2, 0, -36}, 180));
+    for (const Vec2& at : {Vec2(-16, -28.5f), Vec2(-3.6f, -26.8f), Vec2(3.8f, -25.2f), Vec2(15.2f, -28.6f)})
+        road.Add(Cone(), Move({at.x, 0, at.y}));
+    road.Add(Fence(-36, 44), Move({0, 0, -45}));
+    road.Add(Hangar(kPurple), At({-9, 0, -64}, 180) * Scale(0.6f));
+    return road;
 }
 
 Assembly Stand() {
@@ -222,7 +270,7 @@ Model Airport() {
     field.Ground({38, 0.05f, 34}, Vec2(11), 0.4f);
     field.mesh.Add(Trees(56, -40, 9), TurnY(90));
     field.Add(Windsock(), Move({22, 0, 16}));
-    Model model = OnTheGround({StandMarkings(), Stand(), Placed(Buildings(), Move({-27, 0, 0})), field});
+    Model model = OnTheGround({StandMarkings(), Stand(), ServiceRoad(), Placed(Buildings(), Move({-27, 0, 0})), field});
 
     constexpr float kThickness = 0.4f;
     const Vec3 foot{0, kGroundLevel, kStairsFoot};
