@@ -128,7 +128,7 @@ Act MissileSit(std::string name, float full) {
               .Hips(kSaddle, {16, 0, 0})
               .Torso({10, 0, 0})
               .Head({-22, 0, 0})
-              .Arms(kHolding.Moved({0, 0.02f, 0.02f}))
+              .Arms(kHolding.Moved({0, 0.02f, -0.05f}))
               .Legs({{0.36f, 0.34f, 0.3f}, -20, 20, 5}));
     keys.At(6);
     return Act(std::move(name), keys).CarriedBy(posing::LaunchStand).Add([full](Posture& posture, float seconds) {
