@@ -98,10 +98,11 @@ Act Agony() {
 /// that thing would stick through it, but holds it up high and shakes it.
 Act MissileSit(std::string name, float full) {
     constexpr Leg kAstride{{0.33f, 0.2f, 0.08f}, 15, 20, 18};
-    constexpr Arm kHolding{{0.19f, 1.05f, 0.35f}, kElbowOut, -55, -15, kFist};
+    // Out at the ends of the handlebar, clear of the belly and ahead of the knees.
+    constexpr Arm kHolding{{0.22f, 1.12f, 0.42f}, kElbowOut, -55, -15, kFist};
     constexpr Arm kWaving{{0.42f, 1.55f, 0.12f}, kElbowDown, -10, -10, kOpen};
     static constexpr Arm kBrandishing{{0.4f, 1.6f, 0.14f}, kElbowOut, -20, 0, kFist};
-    constexpr Vec3 kSaddle{0, 0.86f, 0};
+    constexpr Vec3 kSaddle{0, 0.81f, 0};
     const auto aloft = [full](Posture& key) {
         if (full != 0) key.ArmOn(full) = kBrandishing;
     };
@@ -114,7 +115,7 @@ Act MissileSit(std::string name, float full) {
               .Legs(kAstride)
               .Arms(kHolding)
               .Look({.pain = 0.8f}));
-    keys.At(0.9f).Hips(kSaddle, {10, 0, 0}).Torso({6, 0, 0}).Head({14, 0, 0}).Look({.confused = 1});
+    keys.At(0.9f).Hips(kSaddle, {10, 0, 0}).Torso({14, 0, 0}).Head({14, 0, 0}).Look({.confused = 1});
     aloft(keys.At(1.3f).Head({-12, 0, 6}).Right(kRising).Look({.happy = 1}));
     aloft(keys.At(1.55f).Right(kWaving));
     aloft(keys.At(1.8f).Right(kWaving.Moved({-0.1f, 0.04f, 0})));
@@ -127,8 +128,8 @@ Act MissileSit(std::string name, float full) {
               .Hips(kSaddle, {16, 0, 0})
               .Torso({10, 0, 0})
               .Head({-22, 0, 0})
-              .Arms(kHolding.Moved({0, 0.02f, 0.02f}))
-              .Legs({{0.4f, 0.42f, 0.42f}, -30, 20, 15}));
+              .Arms(kHolding.Moved({0, 0.02f, -0.05f}))
+              .Legs({{0.36f, 0.34f, 0.3f}, -20, 20, 5}));
     keys.At(6);
     return Act(std::move(name), keys).CarriedBy(posing::LaunchStand).Add([full](Posture& posture, float seconds) {
         posture.face.talkA += 0.5f * Square(Swing(3 * seconds)) * During(seconds, 1, 4.2f, 0.2f);

@@ -161,6 +161,22 @@ TEST_F(Undressing, APickUpKeepsItsColoursFromWearerToWearerAndGoesWithTheLast) {
     EXPECT_FALSE(jacket);
 }
 
+// Stripped bare while down, a passenger once kept a box the length of its fall, which hid the desk when it stood.
+TEST_F(Undressing, TheWholeBodyBoxFollowsAFallAndTheGettingUp) {
+    AiCharacter& bare = Stand("", 0.7f);
+    auto& box = *bare.GetObject().Require(PassengerOutfitInteraction::kBodyPickTargetName).Get<BoxCollider>();
+    const Vec3 size = box.size;
+    const Vec3 center = box.center;
+    Floor(bare);
+    Run(1.5f);
+    bare.GetObject().Get<PassengerOutfitInteraction>()->RebuildTargets();
+    ASSERT_GT(std::max(box.size.x, box.size.z), 2.0f) << "it lies at full length";
+    ASSERT_TRUE(Becomes(bare, State::Idle, 20));
+    Run(0.5f);
+    EXPECT_THAT(box.size, test::IsNear(size, 0.4f));  // the arms hang a little differently
+    EXPECT_THAT(box.center, test::IsNear(center, 0.15f));
+}
+
 TEST_F(Undressing, APreviewHoldsSteadyIsNoTargetAndShowsThroughTheWholeBodyBox) {
     AiCharacter& donor = Stand("Chef", -0.5f);
     AiCharacter& bare = Stand("", 0.7f);

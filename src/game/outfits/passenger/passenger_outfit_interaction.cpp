@@ -16,6 +16,7 @@ namespace game {
 namespace {
 
 constexpr float kSettleSeconds = 0.15f;
+constexpr float kSecondsBetweenBodyFits = 0.2f;
 constexpr int kCabinPassengers = 8;
 
 constexpr Vec3 kBodyBoxMargin{1.15f, 1.1f, 1.25f};
@@ -54,6 +55,11 @@ void PassengerOutfitInteraction::OnEnable() {
 void PassengerOutfitInteraction::OnStart() {
     if (outfitSystem) outfitSystem->OnOutfitChanged.Listen(this, &PassengerOutfitInteraction::OnOutfitChanged);
     StartSequence(SettleIn());
+}
+
+// A box fitted to someone lying down would stand out a metre round them once they are up again.
+void PassengerOutfitInteraction::OnLateUpdate() {
+    if (bodyPickTarget && bodyPickTarget->IsActiveSelf() && Time().now >= nextBodyFit) FitBodyPickCollider();
 }
 
 void PassengerOutfitInteraction::OnDestroy() {
@@ -153,6 +159,7 @@ void PassengerOutfitInteraction::EnsureBodyPickTarget() {
 }
 
 void PassengerOutfitInteraction::FitBodyPickCollider() {
+    nextBodyFit = Time().now + kSecondsBetweenBodyFits;
     Object& passenger = GetObject();
     Bounds seen;
     passenger.ForEachInChildren<Renderer>(Among::Active, [&seen](const Renderer& renderer) {

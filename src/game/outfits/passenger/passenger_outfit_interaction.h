@@ -48,6 +48,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
     Sequence SettleIn();
@@ -61,6 +62,7 @@ private:
     bool IsRemovable(const Outfit& outfit) const;
     void CreateTarget(Renderer& renderer, Outfit& outfit);
     void EnsureBodyPickTarget();
+    /// Round the body as it is posed now; it follows the pose while it is the passenger's only target.
     void FitBodyPickCollider();
     void RegisterPickup(Outfit& pickup);
 
@@ -74,6 +76,7 @@ private:
     Ref<Object> bodyPickTarget;
     Ref<BoxCollider> bodyPickCollider;
     SequenceId pendingRebuild{};
+    double nextBodyFit = 0;
     bool distinctOutfitApplied = false;
 };
 
