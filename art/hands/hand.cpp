@@ -115,6 +115,9 @@ Mesh Skin() {
     // Fine enough that the fingers come out of it along a smooth line.
     Mesh skin = MeshField(Flesh, {{-0.06f, -0.08f, -0.09f}, {0.05f, 0.1f, 0.14f}}, 0.0025f, 2400);
     skin.Paint(kSkin, kSkinFinish).Edit(BindFlesh);
+    // The forearm deep in the cuff never shows: the arm joint carries it rigidly with the sleeve.
+    constexpr float kInsideTheCuff = -0.06f / kSize;
+    skin.RemoveWhere([](Vec3 point) { return point.z < kInsideTheCuff; });
     for (int digit = 0; digit < std::ssize(kDigits); ++digit) {
         for (int joint = digit == 0 ? 1 : 0; joint < kSegments; ++joint)
             skin.Add(Segment(kDigits[digit], joint).BindTo(SkinJoint(digit, joint)));
