@@ -5,6 +5,7 @@
 
 #include "art/furniture/furniture.h"
 #include "art/kit/occlusion.h"
+#include "art/kit/thinning.h"
 #include "art/shop/shop.h"
 
 namespace art {
@@ -185,10 +186,12 @@ Assembly Stand() {
     return stand;
 }
 
+/// Shaded, and then thinned by as little as a player leaning on the counter could miss.
 Mesh Shaded(Mesh mesh) {
     constexpr float kReach = 0.15f;
+    constexpr float kTolerance = 0.001f;  // metres
     BakeSelfOcclusion(mesh, kReach, 0.45f);
-    return mesh;
+    return Thinned(mesh, [](Vec3 /*at*/) { return kTolerance; });
 }
 
 NodeId AddPlaced(Model& model, Node node, const Mat4& placement) {
