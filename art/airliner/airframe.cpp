@@ -11,10 +11,8 @@ namespace {
 
 constexpr float kNoseLength = 5.5f;
 constexpr float kTailLength = 6.5f;
-/// Below this angle the tail is scooped out just behind the door, to let it look back.
+/// Below this angle the tail is scooped out, to let the door look back.
 constexpr float kScoopRim = -52;
-/// Metres behind the door over which that bay narrows to the keel; further back the tail is whole.
-constexpr Span kBayNarrows{1.6f, 3.6f};
 constexpr Finish kPaintwork{0.55f, 0.32f};
 constexpr Color kWingGrey = Rgb(0xCCD9F2);
 
@@ -131,22 +129,12 @@ Mesh Wing() {
     return wing.mesh.Add(Engine(), Move({5.4f, -0.65f, 7.4f}));
 }
 
-/// The angle below which the hull is open, `z` metres along it: the bay's edge runs back from the door's corners and
-/// closes under the tail, so that from behind the tail reads as solid.
-float RimAngle(float z) {
-    return Lerp(kScoopRim, -90.0f, SmoothStep(kBayNarrows.from, kBayNarrows.to, -z));
-}
-
-Vec2 RimAt(float z) {
-    return HullSection(z).At(RimAngle(z));
-}
-
-/// The bay under the tail, from one rim over to the middle.
+/// The hollow under the tail, from one rim over to the middle.
 Mesh Scoop() {
     const auto pointAt = [](float u, float v) {
-        const float z = -kBayNarrows.to * u;
-        const Vec2 rim = RimAt(z);
-        const float roof = Lerp(HullSection(z).At(44).y, rim.y + 0.04f, SmoothStep(0.2f, 1, u));
+        const float z = -kTailLength * u;
+        const Vec2 rim = HullSection(z).At(kScoopRim);
+        const float roof = Lerp(HullSection(z).At(44).y, rim.y + 0.04f, u * u * u);
         const std::array<Vec2, 6> profile{rim,
                                           {rim.x, Lerp(rim.y, roof, 0.45f)},
                                           {rim.x, Lerp(rim.y, roof, 0.9f)},
@@ -156,27 +144,18 @@ Mesh Scoop() {
         const int corner = std::min(static_cast<int>(v * 5), 4);
         return Vec3(Lerp(profile[corner], profile[corner + 1], v * 5 - corner), z);
     };
-    return Sheet(6, 5, pointAt)
-        .Paint([](Vec3 at) { return Lerp(Rgb(0xB9C6EA), Rgb(0x8C94CC), SmoothStep(0, -kBayNarrows.to, at.z)); },
-               {0, 0.7f});
+    return Sheet(10, 5, pointAt)
+        .Paint([](Vec3 at) { return Lerp(kTeal, Rgb(0xC4F2EC), SmoothStep(0, -5, at.z)); }, {0, 0.8f});
 }
 
-/// The belly behind the bay, and along its edge back to the keel.
-Mesh Belly() {
-    return Grid(6, 2, [](float u, float v) {
-        const float z = Lerp(-kTailLength, -kBayNarrows.from, u);
-        return kHull.At(z, Lerp(RimAngle(z), kScoopRim, v));
-    });
-}
-
-/// A rounded lip along the bay's edge, so that the hull there looks finished rather than cut.
+/// A rounded lip along the scoop's edge, so that the hull there looks finished rather than cut.
 Mesh ScoopLip() {
     constexpr float kLipRadius = 0.07f;
     const Path rim = [](float t) {
-        const float z = -kBayNarrows.to * t;
-        return Vec3(RimAt(z), z);
+        const float z = -kTailLength * t;
+        return Vec3(HullSection(z).At(kScoopRim), z);
     };
-    return Tube(rim, kLipRadius, 12, 6).Paint(kNavy, kPaintwork);
+    return Tube(rim, kLipRadius, 24, 8).Paint(kNavy, kPaintwork);
 }
 
 /// The wall round the door, from outside.
@@ -192,10 +171,7 @@ Mesh Transom() {
 Mesh Tail() {
     Mesh half = Scoop().Add(ScoopLip()).Add(Transom());
     for (const Stripe& stripe : kLivery) {
-        if (stripe.angle.from < kScoopRim) {
-            half.Add(Belly().Paint(stripe.color, kPaintwork));
-            continue;
-        }
+        if (stripe.angle.from < kScoopRim) continue;
         half.Add(kHull.Panel({-kTailLength, 0}, stripe.angle, {10, stripe.rows}).Paint(stripe.color, kPaintwork));
     }
     half.Add(Aerofoil({0, 3.95f, -5}, {5, 4.6f, -6.5f}, 1.2f, 0.62f, 0.13f).Paint(kCoral, kPaintwork));
