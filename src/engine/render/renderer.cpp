@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/object.h"
 
 namespace engine {
+namespace {
+
+float LongestSide(const Mesh& mesh, std::span<const std::uint32_t> triangle) {
+    const auto corner = [&](int k) { return mesh.positions[triangle[k]]; };
+    return std::max({glm::distance(corner(0), corner(1)), glm::distance(corner(1), corner(2)),
+                     glm::distance(corner(2), corner(0))});
+}
+
+}  // namespace
 
 std::shared_ptr<Material> Renderer::SharedMaterial(int slot) const {
     return slot == 0 && materials_.empty() ? nullptr : At(materials_, slot);
@@ -93,13 +103,20 @@ float Renderer::Tolerance(const DrawList& list) const {
     return list.Tolerance(WorldBounds()) / std::max({scale.x, scale.y, scale.z});
 }
 
-void Renderer::HideCorners(std::vector<bool> hidden) {
+void Renderer::HideCorners(std::vector<bool> hidden, float longestSide) {
     hidden_ = std::move(hidden);
+    longestHiddenSide_ = longestSide;
     trimmed_->mesh.reset();
 }
 
 const Renderer::Trimmed* Renderer::Trim() {
     if (hidden_.empty()) return nullptr;
+    if (hidden_.size() != mesh->positions.size()) {
+        LogError("{} was told which of {} corners to hide, but has {}, and is drawn whole", GetObject().Name(),
+                 hidden_.size(), mesh->positions.size());
+        hidden_.clear();
+        return nullptr;
+    }
     Trimmed& trimmed = *trimmed_;
     if (trimmed.mesh.lock() == mesh && trimmed.meshRevision == mesh->Revision()) return &trimmed;
 
@@ -108,8 +125,10 @@ const Renderer::Trimmed* Renderer::Trim() {
         const auto first = static_cast<std::uint32_t>(trimmed.patch.indices.size());
         for (std::size_t corner = 0; corner + 2 < triangles.size(); corner += 3) {
             const std::span<const std::uint32_t> triangle = triangles.subspan(corner, 3);
-            const bool covered = std::ranges::all_of(
-                triangle, [&](std::uint32_t vertex) { return vertex < hidden_.size() && hidden_[vertex]; });
+            const bool covered =
+                std::ranges::all_of(triangle,
+                                    [&](std::uint32_t vertex) { return vertex < hidden_.size() && hidden_[vertex]; }) &&
+                LongestSide(*mesh, triangle) <= longestHiddenSide_;
             if (!covered) trimmed.patch.indices.insert(trimmed.patch.indices.end(), triangle.begin(), triangle.end());
         }
         return SubMesh{first, static_cast<std::uint32_t>(trimmed.patch.indices.size()) - first};

@@ -53,9 +53,10 @@ public:
 
     /// From now on draws all of its triangles at any distance, so that what is laid over them fits.
     void KeepFullDetail() { *fullDetail_ = true; }
-    /// Leaves out, at every level of detail, each triangle whose three corners are hidden: for what something else
-    /// always covers. One flag for each of the mesh's vertices; none shows every triangle.
-    void HideCorners(std::vector<bool> hidden);
+    /// Leaves out, at every level of detail, each triangle whose three corners are hidden and whose sides are at most
+    /// `longestSide` long, in the mesh's units: for what something else always covers, so that a coarse triangle does
+    /// not leave out what lies between hidden corners. One flag for each of the mesh's vertices; none shows them all.
+    void HideCorners(std::vector<bool> hidden, float longestSide = kInfinity);
     const std::vector<bool>& HiddenCorners() const { return hidden_; }
 
     void Submit(DrawList& list) final;
@@ -90,6 +91,7 @@ private:
     Transient<Materials> owned_;
     std::vector<Properties> blocks_;
     std::vector<bool> hidden_;
+    float longestHiddenSide_ = kInfinity;
     Transient<bool> fullDetail_;
     Transient<Trimmed> trimmed_;
 };

@@ -101,6 +101,9 @@ TEST_F(RendererTest, HiddenCornersLeaveOutTheirTrianglesAtEveryLevelOfDetail) {
     EXPECT_THAT(ColorAt({}), Shows(kBlack));
     EXPECT_EQ(graphics.Stats().triangles, 10);
 
+    cube.HideCorners(facingTheCamera, 1.2f);  // shorter than the diagonal of a side
+    EXPECT_THAT(ColorAt({}), Shows(kRed));
+
     cube.HideCorners(std::vector<bool>(mesh.positions.size(), true));
     EXPECT_EQ(PixelsOf(kRed), 0);
     EXPECT_EQ(graphics.Stats().drawCalls, 0);

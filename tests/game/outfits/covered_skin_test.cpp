@@ -65,5 +65,21 @@ TEST(CoveredSkin, OnlyClothThatFitsCloselyHidesSkinAndOpeningsKeepSomeShowing) {
     EXPECT_EQ(Rings(Halvard::Garmentry::VerticesUnder(arm, sleeve, {})), "00000000000");
 }
 
+TEST(CoveredSkin, ABareBandBetweenTwoGarmentsShowsWithSkinAtItsEdges) {
+    Mesh arm = Tube(0.05f, 0, 11, 0);
+    Mesh cloth = Tube(0.07f, -0.02f, 5);       // a sleeve over the rings at 0 to 0.15
+    const Mesh glove = Tube(0.07f, 0.33f, 5);  // and a glove over those at 0.35 to 0.5
+    const auto first = static_cast<std::uint32_t>(cloth.positions.size());
+    cloth.positions.insert(cloth.positions.end(), glove.positions.begin(), glove.positions.end());
+    cloth.normals.insert(cloth.normals.end(), glove.normals.begin(), glove.normals.end());
+    std::vector<std::uint32_t> gloveTriangles;
+    for (const std::uint32_t index : glove.indices) gloveTriangles.push_back(first + index);
+    cloth.AddSubMesh(gloveTriangles);
+    const int subMeshes[] = {0, 1};
+    const std::vector<bool> under = Halvard::Garmentry::VerticesUnder(arm, cloth, subMeshes);
+    EXPECT_EQ(Rings(under), "11110001111");
+    EXPECT_EQ(Rings(Halvard::Garmentry::AwayFromOpenings(arm, under)), "11000000011");
+}
+
 }  // namespace
 }  // namespace game

@@ -16,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr float kSettleSeconds = 0.15f;
-constexpr float kSecondsBetweenBodyFits = 0.2f;
 constexpr int kCabinPassengers = 8;
 
 constexpr Vec3 kBodyBoxMargin{1.15f, 1.1f, 1.25f};
@@ -57,9 +56,13 @@ void PassengerOutfitInteraction::OnStart() {
     StartSequence(SettleIn());
 }
 
-// A box fitted to someone lying down would stand out a metre round them once they are up again.
+// A box fitted to someone lying down would stand out a metre round them once they are up again, so it is fitted
+// again as they stand.
 void PassengerOutfitInteraction::OnLateUpdate() {
-    if (bodyPickTarget && bodyPickTarget->IsActiveSelf() && Time().now >= nextBodyFit) FitBodyPickCollider();
+    using enum AiCharacter::CharacterState;
+    const bool down = owner && (owner->CurrentState() == Regdoll || owner->CurrentState() == GettingUp);
+    if (std::exchange(wasDown, down) && !down && bodyPickTarget && bodyPickTarget->IsActiveSelf())
+        FitBodyPickCollider();
 }
 
 void PassengerOutfitInteraction::OnDestroy() {
@@ -159,7 +162,6 @@ void PassengerOutfitInteraction::EnsureBodyPickTarget() {
 }
 
 void PassengerOutfitInteraction::FitBodyPickCollider() {
-    nextBodyFit = Time().now + kSecondsBetweenBodyFits;
     Object& passenger = GetObject();
     Bounds seen;
     passenger.ForEachInChildren<Renderer>(Among::Active, [&seen](const Renderer& renderer) {

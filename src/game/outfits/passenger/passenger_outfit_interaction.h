@@ -62,7 +62,7 @@ private:
     bool IsRemovable(const Outfit& outfit) const;
     void CreateTarget(Renderer& renderer, Outfit& outfit);
     void EnsureBodyPickTarget();
-    /// Round the body as it is posed now; it follows the pose while it is the passenger's only target.
+    /// Round the body as it is posed now.
     void FitBodyPickCollider();
     void RegisterPickup(Outfit& pickup);
 
@@ -76,7 +76,7 @@ private:
     Ref<Object> bodyPickTarget;
     Ref<BoxCollider> bodyPickCollider;
     SequenceId pendingRebuild{};
-    double nextBodyFit = 0;
+    bool wasDown = false;  ///< in the last frame: fallen, or getting up
     bool distinctOutfitApplied = false;
 };
 

@@ -15,10 +15,11 @@ using engine::Renderer;
 using engine::Vec3;
 using Cell = glm::ivec3;
 
-constexpr float kDip = 0.005f;   ///< metres that cloth may sink into the skin where a joint bends
-constexpr float kCell = 0.04f;   ///< metres
-constexpr int kMostCells = 128;  ///< along each axis
-constexpr int kRings = 2;        ///< of neighbours round an opening that keep their skin
+constexpr float kDip = 0.005f;     ///< metres that cloth may sink into the skin where a joint bends
+constexpr float kCell = 0.04f;     ///< metres
+constexpr int kMostCells = 128;    ///< along each axis
+constexpr int kRings = 2;          ///< of neighbours round an opening that keep their skin
+constexpr float kLongest = 0.08f;  ///< metres: a longer triangle, of a coarse level, could span a bare band
 
 /// Whether the segment from `from` to `to` passes through the triangle, from either side.
 bool Crosses(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
@@ -133,8 +134,8 @@ std::vector<bool> VerticesUnder(const Mesh& body, const Mesh& garment, std::span
     const TriangleGrid grid(garment, subMeshes);
     for (std::size_t vertex = 0; vertex < under.size(); ++vertex) {
         const Vec3 at = body.positions[vertex];
-        const Vec3 out = glm::normalize(body.normals[vertex]);
-        under[vertex] = grid.Crossed(at - out * kDip, at + out * kCloseFit);
+        const Vec3 out = engine::Normalized(body.normals[vertex]);
+        under[vertex] = out != Vec3() && grid.Crossed(at - out * kDip, at + out * kCloseFit);
     }
     return under;
 }
@@ -154,8 +155,11 @@ std::vector<bool> AwayFromOpenings(const Mesh& body, std::vector<bool> covered) 
 
 void CoveredSkin::Refresh(Renderer& body, std::span<Renderer* const> garments) {
     now_.clear();
-    now_.push_back({&body, body.mesh.get()});
-    for (const Renderer* garment : garments) now_.push_back({garment, garment->mesh.get()});
+    const auto wornNow = [](const Renderer& renderer) {
+        return Worn{&renderer, renderer.mesh.get(), renderer.mesh ? renderer.mesh->Revision() : 0};
+    };
+    now_.push_back(wornNow(body));
+    for (const Renderer* garment : garments) now_.push_back(wornNow(*garment));
     if (now_ == worn_) return;
     std::swap(worn_, now_);
     if (!body.mesh) return;
@@ -172,7 +176,7 @@ void CoveredSkin::Refresh(Renderer& body, std::span<Renderer* const> garments) {
             any = true;
         }
     }
-    body.HideCorners(any ? AwayFromOpenings(*body.mesh, std::move(covered)) : std::vector<bool>());
+    body.HideCorners(any ? AwayFromOpenings(*body.mesh, std::move(covered)) : std::vector<bool>(), kLongest);
 }
 
 }  // namespace game::Halvard::Garmentry

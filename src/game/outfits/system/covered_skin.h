@@ -1,6 +1,7 @@
 // Skin that clothes always cover is not drawn: passengers are most of what a picture holds.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,7 @@ private:
     struct Worn {
         const engine::Renderer* renderer;
         const engine::Mesh* mesh;
+        std::uint32_t revision;
         bool operator==(const Worn&) const = default;
     };
 
