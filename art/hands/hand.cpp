@@ -5,6 +5,7 @@
 #include "art/kit/field.h"
 #include "art/kit/palette.h"
 #include "art/kit/shapes.h"
+#include "art/kit/thinning.h"
 #include "art/posing/limb.h"
 
 namespace art::hands {
@@ -118,6 +119,7 @@ Mesh Skin() {
     // The forearm deep in the cuff never shows: the arm joint carries it rigidly with the sleeve.
     constexpr float kInsideTheCuff = -0.06f / kSize;
     skin.RemoveWhere([](Vec3 point) { return point.z < kInsideTheCuff; });
+    skin = Thinned(skin, [](Vec3 /*at*/) { return 0.0003f; });
     for (int digit = 0; digit < std::ssize(kDigits); ++digit) {
         for (int joint = digit == 0 ? 1 : 0; joint < kSegments; ++joint)
             skin.Add(Segment(kDigits[digit], joint).BindTo(SkinJoint(digit, joint)));
