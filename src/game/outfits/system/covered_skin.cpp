@@ -55,18 +55,8 @@ public:
     }
 
     bool Crossed(Vec3 from, Vec3 to) const {
-        Bounds segment{glm::min(from, to), glm::max(from, to)};
-        if (!segment.Overlaps(bounds_)) return false;
-        const Cell low = CellOf(segment.min);
-        const Cell high = CellOf(segment.max);
-        for (int z = low.z; z <= high.z; ++z) {
-            for (int y = low.y; y <= high.y; ++y) {
-                for (int x = low.x; x <= high.x; ++x) {
-                    if (CrossedIn(Index({x, y, z}), from, to)) return true;
-                }
-            }
-        }
-        return false;
+        const Bounds segment{glm::min(from, to), glm::max(from, to)};
+        return segment.Overlaps(bounds_) && AnyCellIn(segment, [&](int cell) { return CrossedIn(cell, from, to); });
     }
 
 private:
@@ -75,6 +65,21 @@ private:
     }
     int Index(Cell cell) const { return (cell.z * size_.y + cell.y) * size_.x + cell.x; }
 
+    /// Whether `visit` says yes for any cell that `box` touches; it stops at the first.
+    template <class Visit>
+    bool AnyCellIn(const Bounds& box, Visit&& visit) const {
+        const Cell low = CellOf(box.min);
+        const Cell high = CellOf(box.max);
+        for (int z = low.z; z <= high.z; ++z) {
+            for (int y = low.y; y <= high.y; ++y) {
+                for (int x = low.x; x <= high.x; ++x) {
+                    if (visit(Index({x, y, z}))) return true;
+                }
+            }
+        }
+        return false;
+    }
+
     /// Counts the triangles of each cell, then files them, so that each cell's lie together.
     void Sort() {
         const int cells = size_.x * size_.y * size_.z;
@@ -82,13 +87,10 @@ private:
         const auto forEachCell = [&](std::size_t triangle, auto&& visit) {
             Bounds extent;
             for (std::size_t k = 0; k < 3; ++k) extent.Enclose(positions_[corners_[triangle + k]]);
-            const Cell low = CellOf(extent.min);
-            const Cell high = CellOf(extent.max);
-            for (int z = low.z; z <= high.z; ++z) {
-                for (int y = low.y; y <= high.y; ++y) {
-                    for (int x = low.x; x <= high.x; ++x) visit(Index({x, y, z}));
-                }
-            }
+            AnyCellIn(extent, [&](int cell) {
+                visit(cell);
+                return false;
+            });
         };
         for (std::size_t triangle = 0; triangle < corners_.size(); triangle += 3)
             forEachCell(triangle, [&](int cell) { ++firsts_[cell + 1]; });
@@ -118,8 +120,8 @@ private:
 /// The sub-meshes of a garment that are cloth one cannot see through.
 std::vector<int> OpaqueCloth(const Renderer& garment, const engine::Material* skin) {
     std::vector<int> cloth;
+    const engine::Materials& materials = garment.SharedMaterials();
     for (int subMesh = 0; subMesh < std::ssize(garment.mesh->subMeshes); ++subMesh) {
-        const auto& materials = garment.SharedMaterials();
         const engine::Material* material = subMesh < std::ssize(materials) ? materials[subMesh].get() : nullptr;
         if (material && !material->transparent && material != skin) cloth.push_back(subMesh);
     }
